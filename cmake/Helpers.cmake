@@ -66,3 +66,21 @@ macro(add_folders)
     endif()
   endforeach()
 endmacro()
+
+# folder_sources(<core> [<ui> QT <qt files>...]): every .cpp of the current
+# folder goes to the core library, except the named Qt files, which go to the
+# ui library. Mixed folders name their Qt files here and nowhere else.
+function(folder_sources core)
+  cmake_parse_arguments(ARG "" "UI" "QT" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(src ${srcs})
+    get_filename_component(name ${src} NAME)
+    if(name IN_LIST ARG_QT)
+      if(ARG_UI AND TARGET ${ARG_UI})
+        target_sources(${ARG_UI} PRIVATE ${src})
+      endif()
+    else()
+      target_sources(${core} PRIVATE ${src})
+    endif()
+  endforeach()
+endfunction()
