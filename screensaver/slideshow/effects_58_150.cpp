@@ -1,0 +1,115 @@
+// Effects 58..150: region, blend, rotation and push effects.
+// Not built yet: until each row gets its drawing function, it draws the
+// whole new picture, so a transition with it simply cuts to the picture.
+
+#include "screensaver/platform/blit.h"
+#include "screensaver/slideshow/effect_table.h"
+
+namespace glimmo {
+
+namespace {
+
+// Stand-in for an effect whose drawing is not written yet.
+void DrawWholeUntilBuilt(EffectContext& c) {
+  if (c.Drawing()) DrawWhole(c.frame, c.picture);
+}
+
+}  // namespace
+
+const TEffect kEffects58To150[93] = {
+    ClipEffect(58, "Curved Reveal from left", DrawWholeUntilBuilt),
+    ClipEffect(59, "Curved Reveal from right", DrawWholeUntilBuilt),
+    ClipEffect(60, "Bars in from right", DrawWholeUntilBuilt),
+    ClipEffect(61, "Bars in from left", DrawWholeUntilBuilt),
+    ClipEffect(62, "Bars left then right", DrawWholeUntilBuilt),
+    ClipEffect(63, "Bars right then left", DrawWholeUntilBuilt),
+    ClipEffect(64, "Bars from both sides", DrawWholeUntilBuilt),
+    ClipEffect(65, "Uneven shred from right", DrawWholeUntilBuilt),
+    ClipEffect(66, "Uneven shred from left", DrawWholeUntilBuilt),
+    ClipEffect(67, "Uneven shred out from middle (horiz)", DrawWholeUntilBuilt),
+    ClipEffect(68, "Uneven shred in to middle (horiz)", DrawWholeUntilBuilt),
+    ClipEffect(69, "Curved Reveal from top", DrawWholeUntilBuilt),
+    ClipEffect(70, "Curved Reveal from bottom", DrawWholeUntilBuilt),
+    ClipEffect(71, "Bars from bottom", DrawWholeUntilBuilt),
+    ClipEffect(72, "Bars from top", DrawWholeUntilBuilt),
+    ClipEffect(73, "Bars top then bottom", DrawWholeUntilBuilt),
+    ClipEffect(74, "Bars bottom then top", DrawWholeUntilBuilt),
+    ClipEffect(75, "Bars from top and bottom", DrawWholeUntilBuilt),
+    ClipEffect(76, "Unven shred from bottom", DrawWholeUntilBuilt),
+    ClipEffect(77, "Uneven shred from top", DrawWholeUntilBuilt),
+    ClipEffect(78, "Uneven shred from horizon", DrawWholeUntilBuilt),
+    ClipEffect(79, "Uneven shred in to horizon", DrawWholeUntilBuilt),
+    ClipEffect(80, "Curved reveal from top left", DrawWholeUntilBuilt),
+    ClipEffect(81, "Curved reveal from top right", DrawWholeUntilBuilt),
+    ClipEffect(82, "Curved reveal from bottom left", DrawWholeUntilBuilt),
+    ClipEffect(83, "Curved reveal from bottom right", DrawWholeUntilBuilt),
+    ClipEffect(84, "Circular reveal from centre", DrawWholeUntilBuilt),
+    ClipEffect(85, "Circular reveal to centre", DrawWholeUntilBuilt),
+    ClipEffect(86, "Criss Cross reveal from bottom right", DrawWholeUntilBuilt),
+    ClipEffect(87, "Criss Cross reveal from top right", DrawWholeUntilBuilt),
+    ClipEffect(88, "Criss Cross reveal from bottom left", DrawWholeUntilBuilt),
+    ClipEffect(89, "Criss Cross reveal from top left", DrawWholeUntilBuilt),
+    ClipEffect(90, "Criss Cross reveal bounce from top left", DrawWholeUntilBuilt),
+    ClipEffect(91, "Criss Cross reveal bounce from bottom left", DrawWholeUntilBuilt),
+    ClipEffect(92, "Criss Cross reveal bounce from top right", DrawWholeUntilBuilt),
+    ClipEffect(93, "Criss Cross reveal bounce from bottom right", DrawWholeUntilBuilt),
+    ClipEffect(94, "Criss Cross reveal from right top and bottom", DrawWholeUntilBuilt),
+    ClipEffect(95, "Criss Cross reveal from left top and bottom", DrawWholeUntilBuilt),
+    ClipEffect(96, "Criss Cross reveal from left right and bottom", DrawWholeUntilBuilt),
+    ClipEffect(97, "Criss Cross reveal from left right and top", DrawWholeUntilBuilt),
+    ClipEffect(98, "Criss Cross reveal from top left right and bottom", DrawWholeUntilBuilt),
+    ClipEffect(99, "Criss Cross reveal from bottom left top right", DrawWholeUntilBuilt),
+    ClipEffect(100, "Uneven shred from bottom and right", DrawWholeUntilBuilt),
+    ClipEffect(101, "Uneven shred from top and right", DrawWholeUntilBuilt),
+    ClipEffect(102, "Uneven shred from bottom and left", DrawWholeUntilBuilt),
+    ClipEffect(103, "Uneven shred from top and left", DrawWholeUntilBuilt),
+    ClipEffect(104, "Uneven shred from horiz and right", DrawWholeUntilBuilt),
+    ClipEffect(105, "Uneven shred from horiz and left", DrawWholeUntilBuilt),
+    ClipEffect(106, "Uneven shred from bottom and vert middle", DrawWholeUntilBuilt),
+    ClipEffect(107, "Uneven shred from top and vert middle", DrawWholeUntilBuilt),
+    ClipEffect(108, "Uneven shred from centre", DrawWholeUntilBuilt),
+    ClipEffect(109, "Uneven shred to centre", DrawWholeUntilBuilt),
+    ClipEffect(110, "Reveal diagonal from top left", DrawWholeUntilBuilt),
+    ClipEffect(111, "Reveal diagonal from top right", DrawWholeUntilBuilt),
+    ClipEffect(112, "Reveal diagonal from bottom left", DrawWholeUntilBuilt),
+    ClipEffect(113, "Reveal diagonal from bottom right", DrawWholeUntilBuilt),
+    ClipEffect(114, "Diagonal sweep from top left bottom right anticlockwise", DrawWholeUntilBuilt),
+    ClipEffect(115, "Diagonal sweep from top left bottom right clockwise", DrawWholeUntilBuilt),
+    ClipEffect(116, "Starburst clockwise from center", DrawWholeUntilBuilt),
+    ClipEffect(117, "Triangular shred to top left", DrawWholeUntilBuilt),
+    ClipEffect(118, "Fade", DrawWholeUntilBuilt),
+    ClipEffect(119, "Pivot from top left", DrawWholeUntilBuilt),
+    ClipEffect(120, "Pivot from bottom left", DrawWholeUntilBuilt),
+    ClipEffect(121, "Pivot from top right", DrawWholeUntilBuilt),
+    ClipEffect(122, "Pivot from bottom right", DrawWholeUntilBuilt),
+    ClipEffect(123, "Speckle appear from right", DrawWholeUntilBuilt),
+    ClipEffect(124, "Speckle appear from left", DrawWholeUntilBuilt),
+    ClipEffect(125, "Speckle appear from bottom", DrawWholeUntilBuilt),
+    ClipEffect(126, "Speckle appear from top", DrawWholeUntilBuilt),
+    ClipEffect(127, "Random squares appear", DrawWholeUntilBuilt),
+    ProcedureEffect(128, "Push right", DrawWholeUntilBuilt),
+    ProcedureEffect(129, "Push left", DrawWholeUntilBuilt),
+    ProcedureEffect(130, "Push and squeeze right", DrawWholeUntilBuilt),
+    ProcedureEffect(131, "Push and squeeze left", DrawWholeUntilBuilt),
+    ProcedureEffect(132, "Push down", DrawWholeUntilBuilt),
+    ProcedureEffect(133, "Push up", DrawWholeUntilBuilt),
+    ProcedureEffect(134, "Push and sqeeze down", DrawWholeUntilBuilt),
+    ProcedureEffect(135, "Push and sqeeze up", DrawWholeUntilBuilt),
+    ProcedureEffect(136, "Blind vertically", DrawWholeUntilBuilt),
+    ProcedureEffect(137, "Blind horizontally", DrawWholeUntilBuilt),
+    ProcedureEffect(138, "Uneven blind from left", DrawWholeUntilBuilt),
+    ProcedureEffect(139, "Uneven blind from right", DrawWholeUntilBuilt),
+    ProcedureEffect(140, "Uneven blind from top", DrawWholeUntilBuilt),
+    ProcedureEffect(141, "Uneven blind from bottom", DrawWholeUntilBuilt),
+    ProcedureEffect(142, "Rectangular shred", DrawWholeUntilBuilt),
+    ProcedureEffect(143, "Sweep clockwise", DrawWholeUntilBuilt),
+    ProcedureEffect(144, "Sweep anticlockwise", DrawWholeUntilBuilt),
+    ProcedureEffect(145, "Rectangles apear from left and disapear to right", DrawWholeUntilBuilt),
+    ProcedureEffect(146, "Rectangles apear from right and disapear to left", DrawWholeUntilBuilt),
+    ProcedureEffect(147, "Rectangles apear from up and disapear to bottom", DrawWholeUntilBuilt),
+    ProcedureEffect(148, "Rectangles apear from bottom and disapear to up", DrawWholeUntilBuilt),
+    ProcedureEffect(149, "Rotational rectangle", DrawWholeUntilBuilt),
+    ProcedureEffect(150, "Rotational star", DrawWholeUntilBuilt),
+};
+
+}  // namespace glimmo
