@@ -195,6 +195,8 @@ class TCircuit {
 
  private:
   void Chain();
+  // Moves the circuit and its icons; false when there is nothing to move.
+  bool ShiftBy(int dx, int dy);
   void MovePiece(long from, long to);
 };
 

@@ -132,47 +132,29 @@ int ShiftTowardsLimit(int high, int limit, int step) {
 }  // namespace
 
 bool TCircuit::MoveUp(int workAreaLength, int workAreaWidth) {
-  const int shift = ShiftTowardsZero(GetBounds().MinY, GridSize);
-  if (shift == 0) return false;
-  OriginY -= shift;
-  for (TCircuitIcon& icon : Icons) {
-    if (icon.Kind != 0) icon.Y -= shift;
-  }
-  Relink(false);
-  Modified = true;
-  return true;
+  return ShiftBy(0, -ShiftTowardsZero(GetBounds().MinY, GridSize));
 }
 
 bool TCircuit::MoveDown(int workAreaLength, int workAreaWidth) {
-  const int shift = ShiftTowardsLimit(GetBounds().MaxY, workAreaWidth, GridSize);
-  if (shift == 0) return false;
-  OriginY += shift;
-  for (TCircuitIcon& icon : Icons) {
-    if (icon.Kind != 0) icon.Y += shift;
-  }
-  Relink(false);
-  Modified = true;
-  return true;
+  return ShiftBy(0, ShiftTowardsLimit(GetBounds().MaxY, workAreaWidth, GridSize));
 }
 
 bool TCircuit::MoveLeft(int workAreaLength, int workAreaWidth) {
-  const int shift = ShiftTowardsZero(GetBounds().MinX, GridSize);
-  if (shift == 0) return false;
-  OriginX -= shift;
-  for (TCircuitIcon& icon : Icons) {
-    if (icon.Kind != 0) icon.X -= shift;
-  }
-  Relink(false);
-  Modified = true;
-  return true;
+  return ShiftBy(-ShiftTowardsZero(GetBounds().MinX, GridSize), 0);
 }
 
 bool TCircuit::MoveRight(int workAreaLength, int workAreaWidth) {
-  const int shift = ShiftTowardsLimit(GetBounds().MaxX, workAreaLength, GridSize);
-  if (shift == 0) return false;
-  OriginX += shift;
+  return ShiftBy(ShiftTowardsLimit(GetBounds().MaxX, workAreaLength, GridSize), 0);
+}
+
+bool TCircuit::ShiftBy(int dx, int dy) {
+  if (dx == 0 && dy == 0) return false;
+  OriginX += dx;
+  OriginY += dy;
   for (TCircuitIcon& icon : Icons) {
-    if (icon.Kind != 0) icon.X += shift;
+    if (icon.Kind == 0) continue;
+    icon.X += dx;
+    icon.Y += dy;
   }
   Relink(false);
   Modified = true;

@@ -137,13 +137,16 @@ void TTrack::ComputeOutline(const TCircuit& circuit) {
     for (int i = 1; i <= 9; ++i) std::swap(Points[i], Points[19 - i]);
   }
 
-  // 4. Turn about the start corner.
+  // 4. Turn about the start corner. Written as a rotation matrix rather than
+  // through the polar angle of each point: the same rotation, but a heading
+  // of 0 leaves the outline exact, so edges and pixel halves stay where the
+  // local outline put them.
+  const double cosA = std::cos(Angle);
+  const double sinA = std::sin(Angle);
   for (int i = 2; i <= 18; ++i) {
     const double dx = Points[i].X - X;
     const double dy = Points[i].Y - Y;
-    const double phi = dx == 0 ? kPi / 2 : std::atan(dy / dx);
-    const double d = std::sqrt(dx * dx + dy * dy);
-    Points[i] = {X + std::cos(Angle + phi) * d, Y + std::sin(Angle + phi) * d};
+    Points[i] = {X + dx * cosA - dy * sinA, Y + dx * sinA + dy * cosA};
   }
 
   // 5. Screen outline.
