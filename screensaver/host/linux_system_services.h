@@ -1,0 +1,36 @@
+#pragma once
+// SystemServices on Linux: a flock for the single instance, environment
+// variables for the install folder, X11 for the foreground window, Qt for
+// the cursor and for opening web and mail addresses. There is no system
+// screensaver password, so nothing is ever asked.
+
+#include "screensaver/host/single_instance.h"
+#include "screensaver/platform/system_services.h"
+
+namespace glimmo {
+
+class LinuxSystemServices : public SystemServices {
+ public:
+  bool AcquireSingleInstance(const std::string& name) override;
+  std::string ProgramPath() override;
+  std::string DisplayName(const std::string& path) override { return path; }
+  std::optional<std::string> EnvironmentValue(const std::string& name) override;
+  // $GLIMMOSAVER_INSTALL_DIR, whatever the key.
+  std::optional<std::string> InstallFolderValue(const std::string& keyName) override;
+  // <install prefix>/share/glimmosaver/
+  std::vector<std::string> FallbackInstallFolders() override;
+  WindowId ForegroundWindow() override;
+  void SetForegroundWindow(WindowId window) override;
+  void SetScreenSaverRunning(bool running) override {}
+  void ShowCursor(bool visible) override;
+  bool PasswordRequired() override { return false; }
+  bool VerifyPassword(WindowId window) override { return true; }
+  void ChangePassword(WindowId parent) override {}
+  bool OpenUrl(const std::string& url) override;
+
+ private:
+  SingleInstanceLock lock_;
+  bool cursorHidden_ = false;
+};
+
+}  // namespace glimmo
