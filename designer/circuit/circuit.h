@@ -137,8 +137,9 @@ class TCircuit {
   // chain is full.
   bool AppendPiece(TTrackKind kind, uint8_t orientation, TTrackSystem system);
 
-  // Deletes pieces SelFirst..SelLast (single-racing sets stay); the caller
-  // then calls Relink(false).
+  // Deletes pieces SelFirst..SelLast (single-racing sets stay) and sets
+  // Modified; the pieces after a range from piece 1 stay where they were
+  // drawn. The caller then calls Relink(false).
   void DeleteSelection();
 
   // Deletes the first selected piece and selects a neighbour; false when
