@@ -160,23 +160,35 @@ Region Region::FromRects(std::span<const Rect> rects) {
     ys.push_back(rc.bottom);
   }
   if (sorted.empty()) return r;
-  std::sort(sorted.begin(), sorted.end(), [](const Rect& a, const Rect& b) { return a.top < b.top; });
+  // By top to enter the sweep, and by left among those entering together.
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Rect& a, const Rect& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
   std::sort(ys.begin(), ys.end());
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
 
+  // The active rectangles stay ordered by left, so each band is one merge
+  // pass; thousands of strips per frame make a sort per band too slow.
+  auto byLeft = [](const Rect* a, const Rect* b) { return a->left < b->left; };
   RegionWriter w(r);
   std::vector<const Rect*> active;
-  std::vector<std::pair<int, int>> spans;
   size_t next = 0;
   for (size_t k = 0; k + 1 < ys.size(); ++k) {
     int y0 = ys[k], y1 = ys[k + 1];
     std::erase_if(active, [y0](const Rect* rc) { return rc->bottom <= y0; });
+    size_t old = active.size();
     while (next < sorted.size() && sorted[next].top <= y0) active.push_back(&sorted[next++]);
+    std::inplace_merge(active.begin(), active.begin() + old, active.end(), byLeft);
     if (active.empty()) continue;
-    spans.clear();
-    for (const Rect* rc : active) spans.emplace_back(rc->left, rc->right);
     uint32_t mark = w.Mark();
-    MergeSpans(spans, w.Xs());
+    std::vector<int>& xs = w.Xs();
+    for (const Rect* rc : active) {
+      if (xs.size() > mark && rc->left <= xs.back()) {
+        xs.back() = std::max(xs.back(), rc->right);
+      } else {
+        xs.push_back(rc->left);
+        xs.push_back(rc->right);
+      }
+    }
     w.Close(y0, y1, mark);
   }
   r.DebugCheck();
@@ -319,6 +331,28 @@ std::string Region::CheckInvariants() const {
   return {};
 }
 
+namespace {
+
+// Region spans are often a few pixels wide: fixed-size copies that overlap
+// at the end beat a library call per span.
+inline void CopyBytes(uint8_t* d, const uint8_t* s, size_t n) {
+  if (n >= 64) {
+    std::memmove(d, s, n);
+  } else if (n >= 16) {
+    for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
+    std::memcpy(d + n - 16, s + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
+  } else {
+    // n is 3 or 6: whole pixels.
+    std::memcpy(d, s, 3);
+    if (n == 6) std::memcpy(d + 3, s + 3, 3);
+  }
+}
+
+}  // namespace
+
 void DrawThroughRegion(Bitmap24& dst, const Bitmap24& src, Point at, const Region& clip) {
   // Where src lands, limited to dst: spans are clipped to this once each.
   Rect area = Rect{at.x, at.y, at.x + src.Width(), at.y + src.Height()}.Intersected(dst.Bounds());
@@ -328,14 +362,18 @@ void DrawThroughRegion(Bitmap24& dst, const Bitmap24& src, Point at, const Regio
   auto band = std::upper_bound(bands.begin(), bands.end(), area.top,
                                [](int v, const Region::Band& b) { return v < b.bottom; });
   for (; band != bands.end() && band->top < area.bottom; ++band) {
+    // Skip the spans left of the picture, once per band.
+    const int* first = xs + band->first;
+    const int* last = first + band->count;
+    const int* from = first + ((std::upper_bound(first, last, area.left) - first) & ~std::ptrdiff_t(1));
     int y0 = std::max(band->top, area.top), y1 = std::min(band->bottom, area.bottom);
-    for (uint32_t i = 0; i < band->count; i += 2) {
-      int x0 = std::max(xs[band->first + i], area.left);
-      int x1 = std::min(xs[band->first + i + 1], area.right);
-      if (x0 >= x1) continue;
-      size_t bytes = static_cast<size_t>(x1 - x0) * 3;
-      for (int y = y0; y < y1; ++y)
-        std::memmove(dst.Scanline(y) + 3 * x0, src.Scanline(y - at.y) + 3 * (x0 - at.x), bytes);
+    for (int y = y0; y < y1; ++y) {
+      uint8_t* out = dst.Scanline(y);
+      const uint8_t* in = src.Scanline(y - at.y);
+      for (const int* x = from; x < last && *x < area.right; x += 2) {
+        int x0 = std::max(x[0], area.left), x1 = std::min(x[1], area.right);
+        if (x0 < x1) CopyBytes(out + 3 * x0, in + 3 * (x0 - at.x), static_cast<size_t>(x1 - x0) * 3);
+      }
     }
   }
 }

@@ -83,6 +83,7 @@ class Bitmap24;
 
 // Draws src with its top-left corner at `at` onto dst, only on the pixels of
 // `clip` (and of dst): the clipped draw of a region transition frame.
+// dst and src are two different bitmaps.
 void DrawThroughRegion(Bitmap24& dst, const Bitmap24& src, Point at, const Region& clip);
 
 }  // namespace glimmo
