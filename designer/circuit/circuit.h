@@ -16,6 +16,9 @@
 
 namespace corvane {
 
+class Canvas;
+struct TCircuitPictures;
+
 constexpr int kMaxPieces = 300;
 constexpr int kIconCount = 40;
 constexpr int kDefaultWorkAreaLength = 3000;  // mm
@@ -187,6 +190,11 @@ class TCircuit {
 
   // Lane lengths in mm of lanes 1..2*LanePairs; the rest 0.
   TLaneLengths GetLaneLengths() const;
+
+  // Paints the work area of lengthMm x heightMm (circuit_drawing.cpp):
+  // background, template, grid, pieces, marks, infields, cut-out, icons.
+  void Draw(Canvas& canvas, bool forPrinting, int heightMm, int lengthMm,
+            const TCircuitPictures& pictures) const;
 
   // Chain editing for paste, cut and lane conversion. Each keeps the piece
   // limit: InsertPiecesAt is refused whole (false) when the pieces do not

@@ -11,6 +11,7 @@
 namespace corvane {
 
 class TCircuit;
+class Canvas;
 
 // World point in millimetres (x right, y down).
 struct TRealPoint {
@@ -59,6 +60,11 @@ class TTrack {
   // Scale and default border flags.
   static TTrack Create(const TCircuit& circuit, TTrackKind kind, double x, double y, double angle,
                        uint8_t orientation, TTrackSystem system);
+
+  // Drawing (track_drawing.cpp), through the canvas only: the grey shadow
+  // laid under the piece, then the piece itself at the circuit's detail level.
+  void DrawShadow(const TCircuit& circuit, Canvas& canvas, bool forPrinting) const;
+  void Draw(const TCircuit& circuit, Canvas& canvas, bool forPrinting) const;
 
   // Recomputes Points, ScreenPoints and both border polygons from the
   // piece's fields and the circuit's Scale and LanePairs.
