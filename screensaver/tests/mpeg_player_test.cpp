@@ -64,9 +64,11 @@ TEST_F(MpegPlayer, PlaysToAPcmFileAndReportsTheEndWithinOnePoll) {
   auto start = std::chrono::steady_clock::now();
   player_.PlayStream();
   EXPECT_EQ(player_.PlayedXTimes(), 2);
-  EXPECT_TRUE(timer_->Enabled());
-  ASSERT_EQ(positions.size(), 1u);  // polled once at once
+  // Polled once at once; that poll may already see the end of so short a
+  // track, else the timer runs until it does.
+  ASSERT_EQ(positions.size(), 1u);
   EXPECT_EQ(positions[0].second, player_.StreamLength());
+  EXPECT_TRUE(timer_->Enabled() || ends == 1);
 
   ASSERT_TRUE(TickUntil(*timer_, [&] { return ends > 0; }, std::chrono::seconds(5)));
   auto latency = std::chrono::steady_clock::now() - start;

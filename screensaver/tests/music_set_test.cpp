@@ -171,7 +171,9 @@ TEST_F(MusicSet, TheEndOfATrackStartsTheNext) {
       inOrder.resize(c.played);
       EXPECT_EQ(log_.played, inOrder);
     }
-    if (!c.loop) EXPECT_EQ(set->CurrentTrack(), "");
+    if (!c.loop) {
+      EXPECT_EQ(set->CurrentTrack(), "");
+    }
   }
 }
 
@@ -200,7 +202,9 @@ TEST_F(MusicSet, FilesGoToTheMediaPlayerByExtensionAndChoice) {
     EXPECT_TRUE(failures_.empty());
     EXPECT_EQ(log_.played.size(), c.media ? 1u : 0u);
     EXPECT_EQ(set->MpegPlayer() != nullptr, !c.media);
-    if (!c.media) EXPECT_TRUE(WaitFor([&] { return FileSize(pcm_) > 0; }, std::chrono::seconds(5)));
+    if (!c.media) {
+      EXPECT_TRUE(WaitFor([&] { return FileSize(pcm_) > 0; }, std::chrono::seconds(5)));
+    }
     set->StopMusic();
   }
 }
