@@ -93,6 +93,8 @@ struct TSaverSetting {
   int TransparentModeColor = 0;
   bool ShowSplash = false;
   std::string SplashImage;  // a list entry; resolve with ResolveListEntry before use
+
+  bool operator==(const TSaverSetting&) const = default;
 };
 
 // Section names of the settings file.

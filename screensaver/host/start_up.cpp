@@ -52,6 +52,8 @@ bool VerifyScreenSaverPassword(SystemServices& services, WindowId window, bool t
 void ChangeScreenSaverPassword(SystemServices& services) { services.ChangePassword(ParentWindow); }
 
 bool IsOpenableUrl(const std::string& url) {
+  for (unsigned char c : url)
+    if (c <= ' ' || c == 0x7F) return false;  // blanks and controls would change what is opened
   size_t colon = url.find(':');
   if (colon == std::string::npos || colon + 1 >= url.size()) return false;
   std::string scheme = url.substr(0, colon);

@@ -127,21 +127,17 @@ void ProfileFile::LoadFromBytes(std::string_view bytes) {
   modified_ = false;
   utf8_ = bytes.substr(0, kBom.size()) == kBom;
   if (utf8_) bytes.remove_prefix(kBom.size());
+  // A line ends at CR LF, LF or a lone CR, so no value ever holds a line break.
   size_t pos = 0;
   while (pos < bytes.size()) {
-    size_t nl = bytes.find('\n', pos);
-    if (nl == std::string_view::npos) {
+    size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
       lines_.push_back(ParseLine(std::string(bytes.substr(pos)), ""));
       break;
     }
-    size_t end = nl;
-    std::string eol = "\n";
-    if (end > pos && bytes[end - 1] == '\r') {
-      --end;
-      eol = "\r\n";
-    }
-    lines_.push_back(ParseLine(std::string(bytes.substr(pos, end - pos)), std::move(eol)));
-    pos = nl + 1;
+    size_t eolSize = bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    lines_.push_back(ParseLine(std::string(bytes.substr(pos, end - pos)), std::string(bytes.substr(end, eolSize))));
+    pos = end + eolSize;
   }
 }
 

@@ -73,7 +73,7 @@ class ProfileFile {
   enum class Kind : uint8_t { kOther, kSection, kKey };
   struct Line {
     std::string text;  // raw bytes without the line end
-    std::string eol;   // "\r\n", "\n" or "" (last line without one)
+    std::string eol;   // "\r\n", "\n", "\r" or "" (last line without one)
     Kind kind = Kind::kOther;
     std::string name;   // section or key name, raw, trimmed
     std::string value;  // key value, raw, trimmed

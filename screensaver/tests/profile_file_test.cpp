@@ -153,6 +153,20 @@ TEST(ProfileFileWrite, Utf8FileWithByteOrderMarkStaysUtf8) {
   EXPECT_EQ(f.Bytes(), bytes + "Other=\xC3\xA9\r\n");
 }
 
+TEST(ProfileFileWrite, LoneCarriageReturnEndsALine) {
+  // Found by fuzzing: a CR inside a value made a saved value differ from the one read.
+  const std::string bytes = "[Set]\rBuildName=Vacaciones\rrd=0\r\nX=1";
+  ProfileFile f;
+  f.LoadFromBytes(bytes);
+  EXPECT_EQ(f.ReadString("Set", "BuildName", ""), "Vacaciones");
+  EXPECT_EQ(f.ReadString("Set", "rd", ""), "0");
+  EXPECT_EQ(f.Bytes(), bytes);
+  ASSERT_TRUE(f.WriteString("Set", "BuildName", "Vacaciones"));
+  EXPECT_FALSE(f.Modified());
+  ASSERT_TRUE(f.WriteString("Set", "rd", "1"));
+  EXPECT_EQ(f.Bytes(), "[Set]\rBuildName=Vacaciones\rrd=1\r\nX=1");
+}
+
 TEST(ProfileFileDisk, UpdateWritesThroughRenameAndOnlyWhenChanged) {
   ScratchFolder dir;
   std::string path = dir.Put("a.002", kSample);
