@@ -52,6 +52,21 @@ bool MakeAxis(int d0, int d1, int s0, int s1, int dstLimit, int srcLimit, Axis& 
   return a.first < a.last;
 }
 
+// Writes count pixels taken from in at the byte offsets of map. Each pixel
+// is moved as four bytes, spilling one into the next pixel, which is written
+// afterwards; the last is moved in three. Loads stay inside the bitmap
+// thanks to its spare byte. (Packing four pixels into three words measured
+// slower than this.)
+void GatherRow(uint8_t* out, const uint8_t* in, const int32_t* map, int count) {
+  int k = 0;
+  for (; k + 1 < count; ++k) {
+    uint32_t v;
+    std::memcpy(&v, in + map[k], 4);
+    std::memcpy(out + 3 * k, &v, 4);
+  }
+  std::memcpy(out + 3 * k, in + map[k], 3);
+}
+
 }  // namespace
 
 void StretchCopy(Bitmap24& dst, const Rect& d, const Bitmap24& src, const Rect& s) {
@@ -83,16 +98,7 @@ void StretchCopy(Bitmap24& dst, const Rect& d, const Bitmap24& src, const Rect& 
     } else if (plainRows) {
       std::memcpy(out, src.Scanline(sy) + 3 * plainSource, rowBytes);
     } else {
-      const uint8_t* in = src.Scanline(sy);
-      // Four-byte moves: each one spills a byte into the next pixel, which is
-      // written afterwards; the last pixel is moved in three bytes. Loads stay
-      // inside the bitmap thanks to its spare byte.
-      for (int k = 0; k + 1 < count; ++k) {
-        uint32_t v;
-        std::memcpy(&v, in + offsets[k], 4);
-        std::memcpy(out + 3 * k, &v, 4);
-      }
-      std::memcpy(out + 3 * (count - 1), in + offsets[count - 1], 3);
+      GatherRow(out, src.Scanline(sy), offsets.data(), count);
     }
     previousSource = sy;
     previousRow = out;

@@ -58,7 +58,12 @@ Rect DrawFrame(FrameState& st, common::ProgramRandom& random) {
     S = f.S;
   } else if (effect->family == EffectFamily::kClip) {
     EffectContext c{frame, picture, q, random};
-    effect->draw(c);
+    try {
+      effect->draw(c);
+    } catch (...) {
+      // The last frame is the whole new picture and must not fail.
+      if (q.p < 100) throw;
+    }
   }
 
   Rect changed = Covered(D).Intersected(whole);

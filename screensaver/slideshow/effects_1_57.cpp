@@ -14,156 +14,176 @@ Rect Cols(Q q, int a, int b) { return {a, 0, b, q.H}; }
 Rect Rows(Q q, int a, int b) { return {0, a, q.W, b}; }
 Rect Centre(Q q) { return {(q.W - q.w) / 2, (q.H - q.h) / 2, (q.W + q.w) / 2, (q.H + q.h) / 2}; }
 
-// Width of the rolled part of 14, 15 (and, on the other axis, 31, 32): it
-// grows, holds at a tenth of the side, then shrinks to nothing.
+// Effects 18..34 are 1..17 turned a quarter: columns become rows, the width
+// the height, right becomes bottom. Each of these is written once along an
+// axis: L is the side, e the extent at p, Span(a, b) columns or rows [a, b).
+constexpr bool kAcross = false;  // columns, for 1..17
+constexpr bool kDown = true;     // rows, for 18..34
+
+template <bool V>
+struct Axis {
+  Q q;
+  int L = V ? q.H : q.W;
+  int e = V ? q.h : q.w;
+  Rect Span(int a, int b) const { return V ? Rows(q, a, b) : Cols(q, a, b); }
+  static void CopyMirrored(F f) { V ? f.CopyMirroredY() : f.CopyMirroredX(); }
+};
+
+// Width of the rolled part of the unroll effects: it grows, holds at a
+// tenth of the side, then shrinks to nothing.
 int RollWidth(int grown, int side) {
   if (grown < side / 5) return grown / 2;
   if (side < grown + side / 5) return (side - grown) / 2;
   return side / 10;
 }
 
+template <bool V>
+void ExpandFromEnd(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span(a.L - a.e, a.L);
+}
+template <bool V>
+void ExpandFromStart(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span(0, a.e);
+}
+template <bool V>
+void SlideInFromEnd(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span(a.L - a.e, 2 * a.L - a.e);
+}
+template <bool V>
+void SlideInFromStart(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span(a.e - a.L, a.e);
+}
+template <bool V>
+void RevealFromStart(Q q, F f) {
+  Axis<V> a{q};
+  f.D = f.S = a.Span(0, a.e);
+}
+template <bool V>
+void RevealFromEnd(Q q, F f) {
+  Axis<V> a{q};
+  f.D = f.S = a.Span(a.L - a.e, a.L);
+}
+template <bool V>
+void ExpandInFromEnd(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span(0, 2 * a.L - a.e);
+  f.S = a.Span(0, a.e);
+}
+template <bool V>
+void ExpandInFromStart(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span(a.e - a.L, a.L);
+  f.S = a.Span(a.L - a.e, a.L);
+}
+template <bool V>
+void ExpandInToMiddle(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span(a.e - a.L, 2 * a.L - a.e);
+  f.S = a.Span((a.L - a.e) / 2, (a.L + a.e) / 2);
+}
+template <bool V>
+void ExpandOutFromMiddle(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span((a.L - a.e) / 2, (a.L + a.e) / 2);
+}
+template <bool V>
+void RevealOutFromMiddle(Q q, F f) {
+  Axis<V> a{q};
+  f.D = f.S = a.Span((a.L - a.e) / 2, (a.L + a.e) / 2);
+}
+template <bool V>
+void RevealInFromSides(Q q, F f) {
+  Axis<V> a{q};
+  f.D = f.S = a.Span(0, a.e / 2 + 1);
+  f.Copy();
+  f.D = f.S = a.Span(a.L - a.e / 2 - 1, a.L);
+}
+template <bool V>
+void ExpandInFromSides(Q q, F f) {
+  Axis<V> a{q};
+  f.D = a.Span(0, a.e / 2 + 1);
+  f.S = a.Span(0, a.L / 2 + 1);
+  f.Copy();
+  f.D = a.Span(a.L - a.e / 2 - 1, a.L);
+  f.S = a.Span(a.L / 2, a.L);
+}
+template <bool V>
+void UnrollFromStart(Q q, F f) {
+  Axis<V> a{q};
+  const int r = RollWidth(a.e, a.L);
+  f.D = a.Span(a.e, a.e + r);
+  f.S = a.Span(a.e + r, a.e + 2 * r);
+  a.CopyMirrored(f);
+  f.D = f.S = a.Span(0, a.e);
+}
+template <bool V>
+void UnrollFromEnd(Q q, F f) {
+  Axis<V> a{q};
+  const int r = RollWidth(a.e, a.L);
+  const int end = a.L - a.e - r;
+  f.D = a.Span(end, a.L - a.e);
+  f.S = a.Span(2 * end - (a.L - a.e), end);
+  a.CopyMirrored(f);
+  f.D = f.S = a.Span(a.L - a.e, a.L);
+}
+template <bool V>
+void BuildUpFromEnd(Q q, F f) {
+  Axis<V> a{q};
+  f.D = f.S = a.Span(0, a.e);
+  f.Copy();
+  f.D = a.Span(a.e, a.L);
+  f.S = a.Span(a.e, a.e + a.L / 20);
+}
+template <bool V>
+void BuildUpFromStart(Q q, F f) {
+  Axis<V> a{q};
+  f.D = f.S = a.Span(a.L - a.e, a.L);
+  f.Copy();
+  f.D = a.Span(0, a.L - a.e);
+  f.S = a.Span(a.L - a.e - a.L / 20, a.L - a.e);
+}
+
 }  // namespace
 
 const TEffect kEffects1To57[57] = {
-    RectEffect(1, "Expand from right", [](Q q, F f) { f.D = Cols(q, q.W - q.w, q.W); }),
-    RectEffect(2, "Expand from left", [](Q q, F f) { f.D = Cols(q, 0, q.w); }),
-    RectEffect(3, "Slide in from right", [](Q q, F f) { f.D = Cols(q, q.W - q.w, 2 * q.W - q.w); }),
-    RectEffect(4, "Slide in from left", [](Q q, F f) { f.D = Cols(q, q.w - q.W, q.w); }),
-    RectEffect(5, "Reveal from left", [](Q q, F f) { f.D = f.S = Cols(q, 0, q.w); }),
-    RectEffect(6, "Reveal from right", [](Q q, F f) { f.D = f.S = Cols(q, q.W - q.w, q.W); }),
-    RectEffect(7, "Expand in from right",
-               [](Q q, F f) {
-                 f.D = Cols(q, 0, 2 * q.W - q.w);
-                 f.S = Cols(q, 0, q.w);
-               }),
-    RectEffect(8, "Expand in from left",
-               [](Q q, F f) {
-                 f.D = Cols(q, q.w - q.W, q.W);
-                 f.S = Cols(q, q.W - q.w, q.W);
-               }),
-    RectEffect(9, "Expand in to middle",
-               [](Q q, F f) {
-                 f.D = Cols(q, q.w - q.W, 2 * q.W - q.w);
-                 f.S = Cols(q, (q.W - q.w) / 2, (q.W + q.w) / 2);
-               }),
-    RectEffect(10, "Expand out from middle", [](Q q, F f) { f.D = Cols(q, (q.W - q.w) / 2, (q.W + q.w) / 2); }),
-    RectEffect(11, "Reveal out from middle",
-               [](Q q, F f) { f.D = f.S = Cols(q, (q.W - q.w) / 2, (q.W + q.w) / 2); }),
-    RectEffect(12, "Reveal in from sides",
-               [](Q q, F f) {
-                 f.D = f.S = Cols(q, 0, q.w / 2 + 1);
-                 f.Copy();
-                 f.D = f.S = Cols(q, q.W - q.w / 2 - 1, q.W);
-               }),
-    RectEffect(13, "Expand in from sides",
-               [](Q q, F f) {
-                 f.D = Cols(q, 0, q.w / 2 + 1);
-                 f.S = Cols(q, 0, q.W / 2 + 1);
-                 f.Copy();
-                 f.D = Cols(q, q.W - q.w / 2 - 1, q.W);
-                 f.S = Cols(q, q.W / 2, q.W);
-               }),
-    RectEffect(14, "Unroll from left",
-               [](Q q, F f) {
-                 const int r = RollWidth(q.w, q.W);
-                 f.D = Cols(q, q.w, q.w + r);
-                 f.S = Cols(q, q.w + r, q.w + 2 * r);
-                 f.CopyMirroredX();
-                 f.D = f.S = Cols(q, 0, q.w);
-               }),
-    RectEffect(15, "Unroll from right",
-               [](Q q, F f) {
-                 const int r = RollWidth(q.w, q.W);
-                 const int e = q.W - q.w - r;
-                 f.D = Cols(q, e, q.W - q.w);
-                 f.S = Cols(q, 2 * e - (q.W - q.w), e);
-                 f.CopyMirroredX();
-                 f.D = f.S = Cols(q, q.W - q.w, q.W);
-               }),
-    RectEffect(16, "Build up from right",
-               [](Q q, F f) {
-                 f.D = f.S = Cols(q, 0, q.w);
-                 f.Copy();
-                 f.D = Cols(q, q.w, q.W);
-                 f.S = Cols(q, q.w, q.w + q.W / 20);
-               }),
-    RectEffect(17, "Build up from left",
-               [](Q q, F f) {
-                 f.D = f.S = Cols(q, q.W - q.w, q.W);
-                 f.Copy();
-                 f.D = Cols(q, 0, q.W - q.w);
-                 f.S = Cols(q, q.W - q.w - q.W / 20, q.W - q.w);
-               }),
-    RectEffect(18, "Expand from bottom", [](Q q, F f) { f.D = Rows(q, q.H - q.h, q.H); }),
-    RectEffect(19, "Expand from top", [](Q q, F f) { f.D = Rows(q, 0, q.h); }),
-    RectEffect(20, "Slide in from bottom", [](Q q, F f) { f.D = Rows(q, q.H - q.h, 2 * q.H - q.h); }),
-    RectEffect(21, "Slide in from top", [](Q q, F f) { f.D = Rows(q, q.h - q.H, q.h); }),
-    RectEffect(22, "Reveal from top", [](Q q, F f) { f.D = f.S = Rows(q, 0, q.h); }),
-    RectEffect(23, "Reveal from bottom", [](Q q, F f) { f.D = f.S = Rows(q, q.H - q.h, q.H); }),
-    RectEffect(24, "Expand in from bottom",
-               [](Q q, F f) {
-                 f.D = Rows(q, 0, 2 * q.H - q.h);
-                 f.S = Rows(q, 0, q.h);
-               }),
-    RectEffect(25, "Expand in from top",
-               [](Q q, F f) {
-                 f.D = Rows(q, q.h - q.H, q.H);
-                 f.S = Rows(q, q.H - q.h, q.H);
-               }),
-    RectEffect(26, "Expand in to middle (horiz)",
-               [](Q q, F f) {
-                 f.D = Rows(q, q.h - q.H, 2 * q.H - q.h);
-                 f.S = Rows(q, (q.H - q.h) / 2, (q.H + q.h) / 2);
-               }),
-    RectEffect(27, "Expand out from middle (horiz)",
-               [](Q q, F f) { f.D = Rows(q, (q.H - q.h) / 2, (q.H + q.h) / 2); }),
-    RectEffect(28, "Reveal from middle (horiz)",
-               [](Q q, F f) { f.D = f.S = Rows(q, (q.H - q.h) / 2, (q.H + q.h) / 2); }),
-    RectEffect(29, "Slide in from top / bottom",
-               [](Q q, F f) {
-                 f.D = f.S = Rows(q, 0, q.h / 2 + 1);
-                 f.Copy();
-                 f.D = f.S = Rows(q, q.H - q.h / 2 - 1, q.H);
-               }),
-    RectEffect(30, "Expand in from top / bottom",
-               [](Q q, F f) {
-                 f.D = Rows(q, 0, q.h / 2 + 1);
-                 f.S = Rows(q, 0, q.H / 2 + 1);
-                 f.Copy();
-                 f.D = Rows(q, q.H - q.h / 2 - 1, q.H);
-                 f.S = Rows(q, q.H / 2, q.H);
-               }),
-    RectEffect(31, "Unroll from top",
-               [](Q q, F f) {
-                 const int r = RollWidth(q.h, q.H);
-                 f.D = Rows(q, q.h, q.h + r);
-                 f.S = Rows(q, q.h + r, q.h + 2 * r);
-                 f.CopyMirroredY();
-                 f.D = f.S = Rows(q, 0, q.h);
-               }),
-    RectEffect(32, "Unroll from bottom",
-               [](Q q, F f) {
-                 const int r = RollWidth(q.h, q.H);
-                 const int e = q.H - q.h - r;
-                 f.D = Rows(q, e, q.H - q.h);
-                 f.S = Rows(q, 2 * e - (q.H - q.h), e);
-                 f.CopyMirroredY();
-                 f.D = f.S = Rows(q, q.H - q.h, q.H);
-               }),
-    RectEffect(33, "Expand from bottom",
-               [](Q q, F f) {
-                 f.D = f.S = Rows(q, 0, q.h);
-                 f.Copy();
-                 f.D = Rows(q, q.h, q.H);
-                 f.S = Rows(q, q.h, q.h + q.H / 20);
-               }),
-    RectEffect(34, "Expand in from top",
-               [](Q q, F f) {
-                 f.D = f.S = Rows(q, q.H - q.h, q.H);
-                 f.Copy();
-                 f.D = Rows(q, 0, q.H - q.h);
-                 f.S = Rows(q, q.H - q.h - q.H / 20, q.H - q.h);
-               }),
+    RectEffect(1, "Expand from right", ExpandFromEnd<kAcross>),
+    RectEffect(2, "Expand from left", ExpandFromStart<kAcross>),
+    RectEffect(3, "Slide in from right", SlideInFromEnd<kAcross>),
+    RectEffect(4, "Slide in from left", SlideInFromStart<kAcross>),
+    RectEffect(5, "Reveal from left", RevealFromStart<kAcross>),
+    RectEffect(6, "Reveal from right", RevealFromEnd<kAcross>),
+    RectEffect(7, "Expand in from right", ExpandInFromEnd<kAcross>),
+    RectEffect(8, "Expand in from left", ExpandInFromStart<kAcross>),
+    RectEffect(9, "Expand in to middle", ExpandInToMiddle<kAcross>),
+    RectEffect(10, "Expand out from middle", ExpandOutFromMiddle<kAcross>),
+    RectEffect(11, "Reveal out from middle", RevealOutFromMiddle<kAcross>),
+    RectEffect(12, "Reveal in from sides", RevealInFromSides<kAcross>),
+    RectEffect(13, "Expand in from sides", ExpandInFromSides<kAcross>),
+    RectEffect(14, "Unroll from left", UnrollFromStart<kAcross>),
+    RectEffect(15, "Unroll from right", UnrollFromEnd<kAcross>),
+    RectEffect(16, "Build up from right", BuildUpFromEnd<kAcross>),
+    RectEffect(17, "Build up from left", BuildUpFromStart<kAcross>),
+    RectEffect(18, "Expand from bottom", ExpandFromEnd<kDown>),
+    RectEffect(19, "Expand from top", ExpandFromStart<kDown>),
+    RectEffect(20, "Slide in from bottom", SlideInFromEnd<kDown>),
+    RectEffect(21, "Slide in from top", SlideInFromStart<kDown>),
+    RectEffect(22, "Reveal from top", RevealFromStart<kDown>),
+    RectEffect(23, "Reveal from bottom", RevealFromEnd<kDown>),
+    RectEffect(24, "Expand in from bottom", ExpandInFromEnd<kDown>),
+    RectEffect(25, "Expand in from top", ExpandInFromStart<kDown>),
+    RectEffect(26, "Expand in to middle (horiz)", ExpandInToMiddle<kDown>),
+    RectEffect(27, "Expand out from middle (horiz)", ExpandOutFromMiddle<kDown>),
+    RectEffect(28, "Reveal from middle (horiz)", RevealOutFromMiddle<kDown>),
+    RectEffect(29, "Slide in from top / bottom", RevealInFromSides<kDown>),
+    RectEffect(30, "Expand in from top / bottom", ExpandInFromSides<kDown>),
+    RectEffect(31, "Unroll from top", UnrollFromStart<kDown>),
+    RectEffect(32, "Unroll from bottom", UnrollFromEnd<kDown>),
+    RectEffect(33, "Expand from bottom", BuildUpFromEnd<kDown>),
+    RectEffect(34, "Expand in from top", BuildUpFromStart<kDown>),
     RectEffect(35, "Expand from bottom right", [](Q q, F f) { f.D = {q.W - q.w, q.H - q.h, q.W, q.H}; }),
     RectEffect(36, "Expand from top right", [](Q q, F f) { f.D = {q.W - q.w, 0, q.W, q.h}; }),
     RectEffect(37, "Expand from top left", [](Q q, F f) { f.D = {0, 0, q.w, q.h}; }),
