@@ -56,6 +56,7 @@ TSaverPaths LoadPaths(SystemServices& services) {
   std::string program = services.ProgramPath();
   p.ProgramDir = common::ExtractFilePath(program);
   p.BaseName = SaverBaseName(program, services);
+  if (p.BaseName.empty()) p.BaseName = "glimmosaver";  // the program's path could not be read
   p.InstallDir = FindInstallDir(p.BaseName, services);
   p.TempImageFile = p.ProgramDir + "tempimagefile";
 
@@ -67,7 +68,8 @@ TSaverPaths LoadPaths(SystemServices& services) {
     if (!home.empty()) configHome = WithSeparator(home) + ".config";
   }
   std::string perUser = configHome.empty() ? std::string() : WithSeparator(configHome) + "glimmosaver/" + fileName;
-  std::string besideProgram = p.ProgramDir + fileName;
+  // Without a program folder, never a name relative to whatever the current folder is.
+  std::string besideProgram = p.ProgramDir.empty() ? std::string() : p.ProgramDir + fileName;
 
   p.SettingsFile = p.SettingsSaveFile = overridePath;
   if (overridePath.empty()) {

@@ -133,8 +133,9 @@ void ReadSettingKeys(const ProfileFile& ini, TSaverSetting& setting, const TSave
         },
         k.field);
   }
-  if (setting.Position > cpAtXY || ini.ReadInteger(kCaptionSection, "Position", cpNone) != setting.Position)
-    setting.Position = cpNone;
+  // Judged on the integer: 261 would pass as 5 once kept in a byte.
+  int position = ini.ReadInteger(kCaptionSection, "Position", cpNone);
+  setting.Position = position >= cpNone && position <= cpAtXY ? static_cast<uint8_t>(position) : cpNone;
   setting.TempImageFile = paths.TempImageFile;
   if (IsRelative(setting.Back_Image_Filename))
     setting.Back_Image_Filename = paths.InstallDir + common::ToLocalSeparators(setting.Back_Image_Filename);

@@ -104,8 +104,9 @@ bool ResolveListEntry(std::string& entry, const TSaverPaths& paths) {
     return true;
   }
   std::string name = common::ExtractFileName(entry);
-  for (const std::string& candidate : {paths.ProgramDir + name, paths.InstallDir + "sample/" + name}) {
-    if (IsFile(candidate)) {
+  for (const std::string& folder : {paths.ProgramDir, paths.InstallDir.empty() ? "" : paths.InstallDir + "sample/"}) {
+    std::string candidate = folder + name;
+    if (!folder.empty() && IsFile(candidate)) {
       entry = candidate;
       return true;
     }
