@@ -249,7 +249,7 @@ int TMPEGPlayer::StreamSize(void* ctx) {
 
 int TMPEGPlayer::StreamSeek(void* ctx, int pos) {
   auto* self = static_cast<TMPEGPlayer*>(ctx);
-  return self->OnSeekStream ? self->OnSeekStream(pos) : -1;
+  return self->seekable_ && self->OnSeekStream ? self->OnSeekStream(pos) : -1;
 }
 
 int TMPEGPlayer::StreamRead(void* ctx, void* buffer, int size) {

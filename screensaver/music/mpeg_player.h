@@ -62,7 +62,9 @@ class TMPEGPlayer {
 
   std::function<void(int pos, int len)> OnPosUpdate;
   std::function<void()> OnPlayEnd;
-  // Stream mode data supply; an unassigned event answers -1.
+  // Stream mode data supply; an unassigned event answers -1, and so does
+  // OnSeekStream unless Seekable. Read, seek and close are called from the
+  // library's playback thread.
   std::function<void()> OnOpenStream;
   std::function<void()> OnCloseStream;
   std::function<void()> OnRestartStream;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "screensaver/tests/music_fixtures.h"
 
 using namespace music_test;
@@ -114,6 +116,55 @@ TEST_F(MpegPlayer, PauseAndResumeThroughPlayStream) {
   player_.CloseStream();
 }
 
+// The data comes from the stream events instead of a file.
+TEST_F(MpegPlayer, StreamModeReadsThroughTheEvents) {
+  std::string mp3 = Tone("tone.mp3", 44100);
+  std::ifstream in(mp3, std::ios::binary);
+  const std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (bool seekable : {true, false}) {
+    SCOPED_TRACE(seekable ? "seekable" : "read once");
+    Rig rig;
+    TMPEGPlayer& p = rig.player_;
+    size_t pos = 0;
+    int opens = 0, closes = 0, ends = 0;
+    p.OnOpenStream = [&] { ++opens, pos = 0; };
+    p.OnCloseStream = [&] { ++closes; };
+    p.OnGetStreamSize = [&] { return static_cast<int>(data.size()); };
+    p.OnSeekStream = [&](int to) { return to >= 0 && static_cast<size_t>(to) <= data.size() ? int(pos = to) : -1; };
+    p.OnReadStream = [&](void* buffer, int size) {
+      size_t n = std::min(data.size() - pos, static_cast<size_t>(size));
+      std::memcpy(buffer, data.data() + pos, n);
+      pos += n;
+      return static_cast<int>(n);
+    };
+    p.OnPlayEnd = [&] { ++ends; };
+    p.SetFromStream(true);
+    p.SetSeekable(seekable);
+    p.LoadDecoder();
+    p.OpenStream();
+    EXPECT_EQ(opens, 1);
+    EXPECT_NEAR(p.StreamLength(), 1000, 30);
+    p.PlayStream();
+    ASSERT_TRUE(TickUntil(*rig.timer_, [&] { return ends > 0; }, std::chrono::seconds(5)));
+    EXPECT_NEAR(rig.PcmSamples(), 44100, kFrame);
+
+    // Playing again needs the stream back at its start.
+    if (seekable) {
+      p.PlayStream();
+      EXPECT_EQ(p.PlayedXTimes(), 3);
+    } else {
+      try {
+        p.PlayStream();
+        ADD_FAILURE() << "a stream read once cannot restart";
+      } catch (const TMPEGError& e) {
+        EXPECT_EQ(e.Code(), 4);
+      }
+    }
+    p.CloseStream();
+    EXPECT_EQ(closes, 1);
+  }
+}
+
 TEST_F(MpegPlayer, TimerSettings) {
   player_.LoadDecoder();
   player_.SetTimerFreq(250);
@@ -209,7 +260,7 @@ TEST_F(MpegPlayer, EveryFailureRaisesTMPEGErrorWithItsCodeAndMessage) {
        [&](Rig& t) { loaded(t, t.dir_.File("none.mp3")), t.player_.OpenStream(); }},
       {"name over 511 characters", 3, "Input stream error",
        [&](Rig& t) { loaded(t, t.dir_.Path() + "/" + std::string(600, 'n')), t.player_.OpenStream(); }},
-      {"stream mode", 3, "Input stream error",
+      {"stream without a read event", 3, "Input stream error",
        [&](Rig& t) { loaded(t, ""), t.player_.SetFromStream(true), t.player_.OpenStream(); }},
       {"not MPEG audio", 1, "Internal decoder error", [&](Rig& t) { loaded(t, text), t.player_.OpenStream(); }},
       {"empty stream name", 254, "Can't play non-specified stream",

@@ -169,7 +169,7 @@ TEST_F(MpegDll, EachErrorCodeComesFromTheCallThatCausesIt) {
       {"missing file", 3, [](MpegDll& t) { t.OpenFile(t.dir_.File("missing.mp3")); }},
       {"folder", 3, [](MpegDll& t) { t.OpenFile(t.dir_.Path()); }},
       {"name over 511 characters", 3, [](MpegDll& t) { t.OpenFile(t.dir_.Path() + "/" + std::string(520, 'a')); }},
-      {"stream mode", 3,
+      {"stream without a read callback", 3,
        [](MpegDll& t) { t.Api().Open(nullptr, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }},
       {"not MPEG audio", 1, [&](MpegDll& t) { t.OpenFile(text); }},
       {"empty name", 254, [](MpegDll& t) { t.OpenFile(""); }},

@@ -77,27 +77,84 @@ void Engine::Deinit() {
   ClearError();
 }
 
-void Engine::Open(const char* name, int stream) {
+void Engine::Open(const char* name, int stream, const StreamSource& source) {
   ClearError();
   if (!decoder_) return void(Fail(kWrongMode));
   if (Mode() != kNoFile) Close();
-  if (stream != 0) return void(Fail(kInputError));  // stream mode is not offered
-  if (!name || !*name) return void(Fail(kNoStreamName));
-  if (strnlen(name, kMpegNameMax + 1) > kMpegNameMax) return void(Fail(kInputError));
-  struct stat st {};
-  if (stat(name, &st) != 0 || S_ISDIR(st.st_mode)) return void(Fail(kInputError));
-  if (mpg123_open(decoder_, name) != MPG123_OK) return void(Fail(kInputError));
+  // Forget the previous stream's reader: files use the built-in one.
+  mpg123_replace_reader_handle(decoder_, nullptr, nullptr, nullptr);
+  source_ = {};
+  readFailed_ = false;
+  if (!(stream != 0 ? OpenStream(source) : OpenFile(name))) return;
   int encoding = 0;
   if (mpg123_getformat(decoder_, &rate_, &channels_, &encoding) != MPG123_OK || rate_ <= 0) {
     mpg123_close(decoder_);
+    source_ = {};
     rate_ = 0;
-    return void(Fail(kDecoderError));
+    return void(Fail(readFailed_ ? kInputError : kDecoderError));
   }
-  // Pipes and devices are read once, front to back.
-  seekable_ = S_ISREG(st.st_mode);
   startSample_ = endSample_ = 0;
   position_.store(0);
   mode_.store(kStopped);
+}
+
+bool Engine::OpenFile(const char* name) {
+  if (!name || !*name) return Fail(kNoStreamName);
+  if (strnlen(name, kMpegNameMax + 1) > kMpegNameMax) return Fail(kInputError);
+  struct stat st {};
+  if (stat(name, &st) != 0 || S_ISDIR(st.st_mode)) return Fail(kInputError);
+  if (mpg123_open(decoder_, name) != MPG123_OK) return Fail(kInputError);
+  // Pipes and devices are read once, front to back.
+  seekable_ = S_ISREG(st.st_mode);
+  return true;
+}
+
+bool Engine::OpenStream(const StreamSource& source) {
+  if (!source.read) return Fail(kInputError);
+  source_ = source;
+  if (source_.open) source_.open(source_.ctx);
+  streamSize_ = source_.size ? source_.size(source_.ctx) : -1;
+  seekable_ = source_.seek && source_.seek(source_.ctx, 0) == 0;
+  streamPos_ = 0;
+  if (mpg123_replace_reader_handle(decoder_, &ReadStream, &SeekStream, &CloseStream) != MPG123_OK ||
+      mpg123_open_handle(decoder_, this) != MPG123_OK) {
+    source_ = {};
+    return Fail(kInputError);
+  }
+  if (streamSize_ >= 0) mpg123_set_filesize(decoder_, static_cast<off_t>(streamSize_));
+  return true;
+}
+
+mpg123_ssize_t Engine::ReadStream(void* engine, void* buffer, size_t size) {
+  auto* e = static_cast<Engine*>(engine);
+  int got = e->source_.read(e->source_.ctx, buffer, static_cast<int>(std::min<size_t>(size, 1 << 20)));
+  if (got < 0) {
+    e->readFailed_ = true;
+    return -1;
+  }
+  e->streamPos_ += got;
+  return got;
+}
+
+off_t Engine::SeekStream(void* engine, off_t offset, int whence) {
+  auto* e = static_cast<Engine*>(engine);
+  if (!e->seekable_) return -1;
+  int64_t target = offset;
+  if (whence == SEEK_CUR) target += e->streamPos_;
+  if (whence == SEEK_END) {
+    if (e->streamSize_ < 0) return -1;
+    target += e->streamSize_;
+  }
+  if (target < 0 || target > INT32_MAX) return -1;
+  int at = e->source_.seek(e->source_.ctx, static_cast<int>(target));
+  if (at < 0) return -1;
+  e->streamPos_ = at;
+  return at;
+}
+
+void Engine::CloseStream(void* engine) {
+  auto* e = static_cast<Engine*>(engine);
+  if (e->source_.close) e->source_.close(e->source_.ctx);
 }
 
 bool Engine::SeekTo(int64_t sample) {
@@ -127,6 +184,7 @@ void Engine::Restart() {
   ClearError();
   if (!decoder_ || Mode() == kNoFile) return void(Fail(kWrongMode));
   StopThread();
+  if (source_.restart) source_.restart(source_.ctx);
   if (!SeekTo(startSample_)) return;
   if (!outputOpen_ && !OpenOutput()) return void(Fail(kOutputError));
   StartThread();
@@ -147,6 +205,7 @@ void Engine::Close() {
   StopThread();
   CloseOutput();
   if (Mode() != kNoFile) mpg123_close(decoder_);
+  source_ = {};
   endOfTrack_ = nullptr;
   rate_ = 0;
   channels_ = 0;

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "screensaver/music/mpegdll/mpegdll.h"
+
 namespace mpegdll {
 
 enum ErrorCode {
@@ -28,13 +30,24 @@ enum PlayerMode { kNoFile = 0, kStopped = 1, kPaused = 2, kPlaying = 3, kEnded =
 
 enum OutputDevice { kSoundCard = 0, kPcmFile = 2 };
 
+// The caller's data supply in stream mode.
+struct StreamSource {
+  MpegStreamOpenFn open = nullptr;
+  MpegStreamCloseFn close = nullptr;
+  MpegStreamRestartFn restart = nullptr;
+  MpegStreamSizeFn size = nullptr;
+  MpegStreamSeekFn seek = nullptr;
+  MpegStreamReadFn read = nullptr;
+  void* ctx = nullptr;
+};
+
 class Engine {
  public:
   ~Engine();
 
   bool Init();
   void Deinit();
-  void Open(const char* name, int stream);
+  void Open(const char* name, int stream, const StreamSource& source);
   int Play(int startMs, int endMs, unsigned char* endOfTrack);
   void Stop();
   void Restart();
@@ -56,6 +69,11 @@ class Engine {
 
  private:
   bool Fail(int code);
+  bool OpenFile(const char* name);
+  bool OpenStream(const StreamSource& source);
+  static mpg123_ssize_t ReadStream(void* engine, void* buffer, size_t size);
+  static off_t SeekStream(void* engine, off_t offset, int whence);
+  static void CloseStream(void* engine);
   bool OpenOutput();
   void CloseOutput();
   bool SeekTo(int64_t sample);
@@ -70,6 +88,10 @@ class Engine {
   out123_handle* output_ = nullptr;
   bool outputOpen_ = false;
   bool seekable_ = false;
+  StreamSource source_;     // stream mode when source_.read is set
+  int64_t streamPos_ = 0;   // bytes, kept for relative seeks
+  int64_t streamSize_ = -1;
+  bool readFailed_ = false;  // the stream refused data: an input error, not a decoder one
   int device_ = kSoundCard;
   std::string outName_;
   int priority_ = 0;

@@ -10,9 +10,10 @@ extern "C" {
 int init(void) { return TheEngine().Init() ? 1 : 0; }
 void deinit(void) { TheEngine().Deinit(); }
 
-void Open(const char* name, int stream, MpegStreamOpenFn, MpegStreamCloseFn, MpegStreamRestartFn, MpegStreamSizeFn,
-          MpegStreamSeekFn, MpegStreamReadFn, void*) {
-  TheEngine().Open(name, stream);
+void Open(const char* name, int stream, MpegStreamOpenFn onOpen, MpegStreamCloseFn onClose,
+          MpegStreamRestartFn onRestart, MpegStreamSizeFn onSize, MpegStreamSeekFn onSeek, MpegStreamReadFn onRead,
+          void* ctx) {
+  TheEngine().Open(name, stream, {onOpen, onClose, onRestart, onSize, onSeek, onRead, ctx});
 }
 
 int Play(int startPos, int endPos, unsigned char* endOfTrack) { return TheEngine().Play(startPos, endPos, endOfTrack); }

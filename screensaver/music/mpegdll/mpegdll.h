@@ -12,8 +12,8 @@
 //
 // LastError codes: 0 none, 1 decoder error (not MPEG audio, decoder could
 // not start), 2 call not allowed in this mode, 3 input cannot be opened or
-// read (missing file, name too long, stream mode: not supported), 4 seek on
-// a non-seekable input, 5 output device failure (unknown device code, bad
+// read (missing file, name too long, stream without a read callback), 4 seek
+// on a non-seekable input, 5 output device failure (unknown device code, bad
 // or too long output file name, no sound device), 254 empty file name.
 //
 // Output devices: 0 the desktop's audio output (PulseAudio, else ALSA),
@@ -31,8 +31,11 @@ enum {
   kMpegModePlaying = 3,
 };
 
-// Stream-mode callbacks (ctx is the context passed to Open). Each answers
-// -1 when the caller has nothing to offer.
+// Stream mode (Open with stream 1 and no name): the data comes from these
+// callbacks, ctx being the context passed to Open. Each answers -1 when the
+// caller has nothing to offer; a stream whose seek answers -1 is read once,
+// front to back. Read, seek and close are called on the playback thread too.
+// Seek takes and answers a byte offset from the start, size is in bytes.
 typedef int (*MpegStreamOpenFn)(void* ctx);
 typedef int (*MpegStreamCloseFn)(void* ctx);
 typedef int (*MpegStreamRestartFn)(void* ctx);
