@@ -1,0 +1,289 @@
+// Reading the circuit file.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/cp1252.h"
+#include "common/file_names.h"
+#include "common/whole_file.h"
+#include "designer/circuit/circuit_file.h"
+#include "designer/circuit/file_text.h"
+#include "designer/ui/texts.h"
+
+namespace corvane {
+
+namespace {
+
+// Far beyond any work area, yet small enough that every coordinate
+// derived from it still fits the integer box and pixel arithmetic.
+constexpr double kMaxReal = 1e9;
+constexpr size_t kMaxFileBytes = 16 << 20;
+constexpr int kMinWorkArea = 1000;  // mm, the settings dialog's limits
+constexpr int kMaxWorkArea = 12000;
+constexpr int kMaxGridSize = kMaxWorkArea;
+constexpr int kMaxIconKind = 5;
+
+struct TMalformed {
+  int Line;
+  std::string Message;
+};
+
+std::string Quote(std::string_view bytes) {
+  constexpr size_t kShown = 40;
+  std::string shown = common::Cp1252ToUtf8(bytes.substr(0, kShown));
+  return "\"" + shown + (bytes.size() > kShown ? "...\"" : "\"");
+}
+
+// Reads the values of the file in order; every refusal names its line.
+class TValueReader {
+ public:
+  explicit TValueReader(std::string_view bytes) : lines_(bytes) {}
+
+  int Line() const { return lines_.LineNumber(); }
+
+  // A missing line reads as an empty text.
+  std::string_view Raw() { return lines_.Next().value_or(std::string_view()); }
+  std::string Text() { return common::Cp1252ToUtf8(Raw()); }
+  bool Bool() { return Raw() == "1"; }
+
+  int Int(const char* what) {
+    const std::string_view text = Number(what);
+    const auto v = ParseInt(text);
+    if (!v) Fail(std::string(what) + " is not a whole number: " + Quote(text));
+    return *v;
+  }
+
+  int IntIn(const char* what, int lo, int hi) {
+    const int v = Int(what);
+    if (v < lo || v > hi) {
+      Fail(std::string(what) + " " + std::to_string(v) + " outside " + std::to_string(lo) +
+           ".." + std::to_string(hi));
+    }
+    return v;
+  }
+
+  double Real(const char* what) {
+    const std::string_view text = Number(what);
+    const auto v = ParseReal(text);
+    if (!v) Fail(std::string(what) + " is not a usable number: " + Quote(text));
+    if (std::abs(*v) > kMaxReal) Fail(std::string(what) + " is out of range: " + Quote(text));
+    return *v;
+  }
+
+  [[noreturn]] void Fail(const std::string& message) { throw TMalformed{Line(), message}; }
+
+  // Notes: lines up to the first empty one or the end of the text.
+  std::string Notes() {
+    std::string notes;
+    for (bool first = true;; first = false) {
+      const auto line = lines_.Next();
+      if (!line || line->empty()) break;
+      if (!first) notes += '\n';
+      notes += common::Cp1252ToUtf8(*line);
+    }
+    return notes;
+  }
+
+ private:
+  std::string_view Number(const char* what) {
+    const auto line = lines_.Next();
+    if (!line) Fail(std::string(what) + " is missing (the file ends before it)");
+    return *line;
+  }
+
+  TLineReader lines_;
+};
+
+// Keeps a value the original would have taken but this program cannot
+// work with inside its range, and says so.
+class TAdjuster {
+ public:
+  explicit TAdjuster(std::vector<std::string>& notes) : notes_(notes) {}
+  int Clamp(int line, const char* what, int v, int lo, int hi) {
+    return Replace(line, what, v, std::clamp(v, lo, hi));
+  }
+  int Replace(int line, const char* what, int v, int replacement) {
+    if (v != replacement) {
+      notes_.push_back("line " + std::to_string(line) + ": " + what + " " + std::to_string(v) +
+                       " became " + std::to_string(replacement));
+    }
+    return replacement;
+  }
+
+ private:
+  std::vector<std::string>& notes_;
+};
+
+TColor BackgroundOfCode(int code) {
+  switch (code) {
+    case 2: return 0xA0A0A0;
+    case 3: return 0x60A060;
+    case 4: return 0x7090A0;
+    default: return 0xFFFFFF;
+  }
+}
+
+void ReadIcon(TValueReader& r, TAdjuster& adjust, TCircuitIcon& icon) {
+  const int kind = r.Int("icon kind");
+  // An unknown accessory would have nothing to draw: the slot stays free.
+  icon.Kind = kind >= 0 && kind <= kMaxIconKind ? kind : adjust.Replace(r.Line(), "icon kind", kind, 0);
+  icon.X = r.Real("icon x");
+  icon.Y = r.Real("icon y");
+  icon.Selected = r.Bool();
+}
+
+void ReadPiece(TValueReader& r, TCircuit& c, int i, int version) {
+  // The insertion goes after the piece read before, as an interactive one.
+  if (i > 1) c.Pieces[i - 1].Selected = true;
+  const auto kind = static_cast<TTrackKind>(r.IntIn("piece kind", 0, kTrackKindCount - 1));
+  const uint8_t orientation = r.Bool() ? 1 : 0;
+  const int kindLine = r.Line() - 1;
+  if (!c.InsertPiece(kind, orientation) || c.Count() != i) {
+    throw TMalformed{kindLine, "piece " + std::to_string(i) + " cannot be placed"};
+  }
+  TTrack& p = c.Pieces[i];
+  // Only piece 1's angle counts: every later one follows from the chain.
+  p.Angle = r.Real("piece angle");
+  p.InnerBorder = r.Bool();
+  p.OuterBorder = r.Bool();
+  p.OuterHalfBorderEnd = r.Bool();
+  p.OuterHalfBorderStart = r.Bool();
+  p.InnerHalfBorderEnd = r.Bool();
+  p.InnerHalfBorderStart = r.Bool();
+  if (version >= 3) {
+    const int surface = r.Int("surface");
+    p.Surface = surface >= 1 && surface <= 4 ? static_cast<TSurface>(surface - 1) : sfAsphalt;
+  }
+}
+
+TParsedCircuit Parse(std::string_view bytes) {
+  TValueReader r(bytes);
+  TParsedCircuit out{TCircuit(1500, 1000), 0, {}, {}};
+  TCircuit& c = out.Circuit;
+  TAdjuster adjust(out.Adjustments);
+
+  c.Title = r.Text();
+  out.Version = r.Int("version");
+  if (out.Version < 1) r.Fail("version " + std::to_string(out.Version) + " is not a circuit file version");
+  const int v = out.Version;
+  const int count = r.IntIn("number of pieces", 0, kMaxPieces);
+  c.OriginX = r.Real("start x");
+  c.OriginY = r.Real("start y");
+  c.DefaultOuterBorder = r.Bool();
+  c.DefaultInnerBorder = r.Bool();
+  c.LanePairs = r.IntIn("lane pairs", 1, 4);
+  c.GridVisible = r.Bool();
+  // The move commands step by the grid and the placement divides by it.
+  const int grid = r.Int("grid size");
+  c.GridSize = grid >= 1 && grid <= kMaxGridSize ? grid : adjust.Replace(r.Line(), "grid size", grid, 200);
+  r.Raw();  // Closed follows from the rebuilt chain
+  c.MaxX = r.Int("box max x");
+  c.MinX = r.Int("box min x");
+  c.MinY = r.Int("box min y");
+  c.MaxY = r.Int("box max y");
+  c.StartWithNinco = r.Bool();
+  const int detail = r.Int("detail level");
+  c.DetailLevel = adjust.Clamp(r.Line(), "detail level", detail, 1, 5);
+  const int scale = r.Int("scale");
+  // Pixels are millimetres divided by the scale.
+  c.Scale = scale > 0 ? scale : adjust.Replace(r.Line(), "scale", scale, 5);
+  c.ShowColorCode = r.Bool();
+  const int length = r.Int("work area length");
+  out.Context.WorkAreaLength = adjust.Clamp(r.Line(), "work area length", length, kMinWorkArea, kMaxWorkArea);
+  const int width = r.Int("work area width");
+  out.Context.WorkAreaWidth = adjust.Clamp(r.Line(), "work area width", width, kMinWorkArea, kMaxWorkArea);
+  c.WorkShape.WorkLength = out.Context.WorkAreaLength;
+  c.WorkShape.WorkWidth = out.Context.WorkAreaWidth;
+  c.TemplateFile = r.Text();
+  c.ShowTemplate = r.Bool();
+  c.SingleRacing = r.Bool();
+  if (v >= 2) c.BackgroundColor = BackgroundOfCode(r.Int("background code"));
+  if (v >= 3) {
+    for (int i = 1; i <= 20; ++i) ReadIcon(r, adjust, c.Icons[i]);
+  }
+  if (v >= 4) {
+    for (int i = 21; i <= kIconCount; ++i) ReadIcon(r, adjust, c.Icons[i]);
+  }
+  if (v >= 5) c.ShowRulers = r.Bool();
+
+  for (int i = 1; i <= count; ++i) ReadPiece(r, c, i, v);
+  if (count > 0) {
+    for (TTrack& p : c.Pieces) p.Selected = false;
+    // Applies piece 1's stored angle to every outline; an empty circuit
+    // keeps the box stored in the file.
+    c.Relink(false);
+  }
+  out.Context.Notes = r.Notes();
+  c.Modified = false;
+  return out;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+TTemplateLookup LookUpTemplate(TCircuit& c, const std::string& currentFolder) {
+  TTemplateLookup t;
+  if (c.TemplateFile.empty()) return t;
+  const std::string local = common::ToLocalSeparators(c.TemplateFile);
+  const std::string name = common::ExtractFileName(c.TemplateFile);
+  const std::string folder = currentFolder.empty() ? "." : currentFolder;
+  for (const std::string& candidate : {c.TemplateFile, local, folder + "/" + name}) {
+    if (FileExists(candidate)) {
+      t.State = TemplateState::Found;
+      t.PicturePath = candidate;
+      return t;
+    }
+  }
+  t.State = TemplateState::Missing;
+  t.MissingName = name;
+  ForgetTemplate(c);
+  return t;
+}
+
+}  // namespace
+
+TParseResult ParseCircuitFile(std::string_view bytes) {
+  TParseResult result;
+  try {
+    result.Parsed.emplace(Parse(bytes));
+  } catch (const TMalformed& m) {
+    result.Error = {m.Line, "line " + std::to_string(m.Line) + ": " + m.Message};
+  }
+  return result;
+}
+
+std::string TemplateMissingMessage(int language, const std::string& missingName) {
+  return Text(language, kTextCantFind) + missingName;
+}
+
+void ForgetTemplate(TCircuit& circuit) {
+  circuit.TemplateFile.clear();
+  circuit.ShowTemplate = false;
+}
+
+TLoadReport LoadFromFile(TCircuit& circuit, const std::string& path, const TLoadOptions& options) {
+  TLoadReport report;
+  std::string bytes;
+  const std::string reason = common::ReadWholeFile(path, bytes, kMaxFileBytes);
+  if (!reason.empty()) {
+    report.Error = {0, path + ": " + reason};
+    return report;
+  }
+  TParseResult parsed = ParseCircuitFile(bytes);
+  if (!parsed.Parsed) {
+    report.Error = parsed.Error;
+    return report;
+  }
+  report.Loaded = true;
+  report.Version = parsed.Parsed->Version;
+  report.Context = std::move(parsed.Parsed->Context);
+  report.Adjustments = std::move(parsed.Parsed->Adjustments);
+  report.Template = LookUpTemplate(parsed.Parsed->Circuit, options.CurrentFolder);
+  circuit = std::move(parsed.Parsed->Circuit);
+  return report;
+}
+
+}  // namespace corvane

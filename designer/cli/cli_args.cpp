@@ -1,0 +1,71 @@
+#include "designer/cli/cli_args.h"
+
+#include <ostream>
+
+#include "designer/stock/stock_file.h"
+#include "designer/ui/texts.h"
+
+namespace corvane::cli {
+
+TParsedArgs ParseArgs(const TArgs& args, const std::vector<TOptionSpec>& specs) {
+  TParsedArgs parsed;
+  for (size_t i = 0; i < args.size() && parsed.Error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a.size() < 2 || a.rfind("--", 0) != 0) {
+      parsed.Positional.push_back(a);
+      continue;
+    }
+    const TOptionSpec* spec = nullptr;
+    for (const TOptionSpec& s : specs)
+      if (a == s.Name) spec = &s;
+    if (!spec) {
+      parsed.Error = "unknown option " + a;
+    } else if (!spec->TakesValue) {
+      parsed.Flags.insert(a);
+    } else if (i + 1 >= args.size()) {
+      parsed.Error = a + " needs a value";
+    } else {
+      parsed.Values[a] = args[++i];
+    }
+  }
+  return parsed;
+}
+
+std::optional<int> LanguageOfCode(const std::string& code) {
+  if (code == "en") return kEnglish;
+  if (code == "es") return kSpanish;
+  return std::nullopt;
+}
+
+std::optional<TLoadedCircuit> LoadCircuitOrReport(const std::string& path, std::ostream& err) {
+  TLoadedCircuit loaded;
+  loaded.Report = LoadFromFile(loaded.Circuit, path);
+  if (!loaded.Report.Loaded) {
+    // A whole-file error already names the file.
+    err << "corvane: " << (loaded.Report.Error.Line > 0 ? path + ": " : "")
+        << loaded.Report.Error.Message << "\n";
+    return std::nullopt;
+  }
+  for (const std::string& a : loaded.Report.Adjustments) err << "corvane: " << path << ": " << a << "\n";
+  if (loaded.Report.Template.State == TemplateState::Missing) {
+    err << "corvane: " << path << ": " << TemplateMissingMessage(kEnglish, loaded.Report.Template.MissingName)
+        << "\n";
+  }
+  return loaded;
+}
+
+std::optional<TLoadedStock> LoadStockOrReport(const std::string& path, std::ostream& err) {
+  TStockFile file(path);
+  const TStockLoad load = file.Load();
+  if (!load.FileFound) {
+    err << "corvane: " << path << ": no such stock file\n";
+    return std::nullopt;
+  }
+  if (load.Problem) {
+    err << "corvane: " << (load.Problem.Line > 0 ? path + ": " : "") << load.Problem.Message << "\n";
+    return std::nullopt;
+  }
+  return TLoadedStock{load.Stock, load.Language};
+}
+
+}  // namespace corvane::cli
