@@ -20,10 +20,10 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-// Effects measured: 1..57 now; 58..150 join as they are built.
+// Every effect of the table.
 std::vector<int64_t> MeasuredEffects() {
   std::vector<int64_t> n;
-  for (int i = 1; i <= 57; ++i) n.push_back(i);
+  for (int i = 1; i <= glimmo::kEffectCount; ++i) n.push_back(i);
   return n;
 }
 
