@@ -93,12 +93,16 @@ void TMyMusicSet::StartCurrent() {
       return;
     }
     if (TryStart(currentTrack_)) return;
-    if (++failures_ >= std::max<int>(1, static_cast<int>(list_.size()))) {
+    if (FailedWholePass()) {
       StopMusic();
       return;
     }
     NextTrack();
   }
+}
+
+bool TMyMusicSet::FailedWholePass() {
+  return ++failures_ >= std::max<int>(1, static_cast<int>(list_.size()));
 }
 
 bool TMyMusicSet::TryStart(const std::string& file) {
@@ -163,7 +167,7 @@ void TMyMusicSet::TrackEnded(bool ended) {
     failures_ = 0;
   } else {
     Report(currentTrack_, "Playback broke off", -1);
-    if (++failures_ >= std::max<int>(1, static_cast<int>(list_.size()))) {
+    if (FailedWholePass()) {
       StopMusic();
       return;
     }

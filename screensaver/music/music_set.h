@@ -63,6 +63,8 @@ class TMyMusicSet {
   void ResetPosition();
   void StartCurrent();
   bool TryStart(const std::string& file);
+  // Counts one more failed start; true once a whole pass has failed.
+  bool FailedWholePass();
   // Runs an action, reporting and swallowing what it raises.
   bool Attempt(const std::string& file, const std::function<void()>& action);
   void PlayWithMpeg(const std::string& file);
