@@ -1,0 +1,367 @@
+// The main window driven by object name: start-up, texts, inserting from
+// the tool bar, command states, zoom and the file commands.
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <filesystem>
+#include <set>
+#include <fstream>
+
+#include "designer/tests/designer_window_fixture.h"
+#include "designer/ui/texts.h"
+
+using corvane::TSaveAnswer;
+using corvane::testing::Designer;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startsInSpanishWithoutStockFile();
+  void startsInEnglishFromStockFileAndWritesItBackOnClose();
+  void everyControlExistsWithItsHintAndShortcut_data();
+  void everyControlExistsWithItsHintAndShortcut();
+  void commandsOfLaterWindowsStayDisabled();
+  void altEightTogglesSurfaceButtonAndLapTimes();
+  void toolBarInsertsBuildTheChainAndFillThePanels();
+  void curveButtonsInsertOnReleaseOverTheButton();
+  void zoomStopsAtMinScaleAndTwenty();
+  void pieceLimitWarningAndFullChain();
+  void insideAChicaneOnlyChicanePiecesAndChangeoverFit();
+  void newNumbersTheTitles();
+  void closeQuestionYesThenCancelledSaveKeepsTheWindow();
+  void saveAndOpenRoundTrip();
+  void openAfterYesAndCancelledSaveKeepsTheWork();
+  void brokenFileLeavesTheCircuitAsItWas();
+  void unstorableCharactersAreAnnouncedBeforeSaving();
+};
+
+void MainWindowTest::startsInSpanishWithoutStockFile() {
+  Designer d;
+  QCOMPARE(d.Form().Language, corvane::kSpanish);
+  QCOMPARE(d.Circuit().Title, corvane::Text(corvane::kSpanish, 73));
+  QCOMPARE(d.Form().windowTitle(),
+           QString::fromStdString("SlotCorvane - " + corvane::Text(corvane::kSpanish, 73)));
+  auto* file = d.Form().findChild<QMenu*>("File1");
+  QCOMPARE(file->title(), QString::fromStdString(corvane::Text(corvane::kSpanish, 43)));
+  QVERIFY(file->title() != "File");
+}
+
+void MainWindowTest::startsInEnglishFromStockFileAndWritesItBackOnClose() {
+  std::string stockPath;
+  {
+    Designer d(corvane::kEnglish);
+    stockPath = d.Path("stock.CVs");
+    QCOMPARE(d.Form().Language, corvane::kEnglish);
+    QCOMPARE(d.Circuit().Title, std::string("Untitled"));
+    QCOMPARE(d.Form().findChild<QMenu*>("File1")->title(), QString("File"));
+    QCOMPARE(d.Button("ToolButton24")->toolTip(), QString("Standard Straight"));
+    QCOMPARE(d.Button("ToolButton24")->statusTip(), QString("Inserts a Standard Straight"));
+    QVERIFY(d.Form().close());
+    std::ifstream in(stockPath, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // The language line again, and the stock lines exactly as they were.
+    QVERIFY(bytes.rfind("2\r\n0\r\n0\r\n0\r\n7\r\n", 0) == 0);
+    QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 55);
+  }
+}
+
+void MainWindowTest::everyControlExistsWithItsHintAndShortcut_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("tip");  // English status-bar hint
+  QTest::addColumn<QString>("shortcut");
+  QTest::addColumn<bool>("visible");
+  QTest::newRow("New button") << "ToolButton9" << "Creates a new circuit" << "" << true;
+  QTest::newRow("Zoom In") << "ToolButton10" << "Ampliates the image" << "" << true;
+  QTest::newRow("Stock hidden") << "ToolButton50" << "Shows the stock dialog" << "" << false;
+  QTest::newRow("Close hidden") << "ToolButton6" << "Closes the circuit with new tracks" << ""
+                                << false;
+  QTest::newRow("Fit") << "ToolButton57" << "Fit to Window" << "" << true;
+  QTest::newRow("Curved chicane") << "ToolButton46" << "Inserts a curved chicane" << "" << true;
+  QTest::newRow("Surface hidden") << "ToolButton33" << "" << "" << false;
+  QTest::newRow("Auto borders hidden") << "ToolButton52"
+                                       << "Adds borders to a multiple tracks curve" << "" << false;
+  QTest::newRow("menu New") << "FileNewItem" << "Creates a new circuit" << "Ctrl+N" << true;
+  QTest::newRow("menu Undo") << "Undo1" << "Undoes the last action" << "Ctrl+Z" << true;
+  QTest::newRow("menu Cut") << "CutTrack1" << "Cuts the selected tracks" << "Ctrl+X" << true;
+  QTest::newRow("menu Delete") << "Delete1" << "Deletes the selected track" << "Ctrl+Del" << true;
+  QTest::newRow("menu Copy") << "CopyItem" << "Copies the circuit to the clipboard"
+                             << "Ctrl+Alt+C" << true;
+  QTest::newRow("lap times hidden") << "TiemposEstimados1" << "" << "" << false;
+  QTest::newRow("action Save") << "FileSave1" << "Saves current circuit" << "Ctrl+S" << true;
+  QTest::newRow("action About") << "HelpAbout1" << "Displays program information" << "" << true;
+}
+
+void MainWindowTest::everyControlExistsWithItsHintAndShortcut() {
+  QFETCH(QString, name);
+  QFETCH(QString, tip);
+  QFETCH(QString, shortcut);
+  QFETCH(bool, visible);
+  Designer d(corvane::kEnglish);
+  const QByteArray id = name.toLatin1();
+  if (auto* b = d.Form().findChild<QToolButton*>(name)) {
+    QCOMPARE(b->statusTip(), tip);
+    QCOMPARE(b->isVisibleTo(&d.Form()), visible);
+    return;
+  }
+  QAction* a = d.Item(id.constData());
+  QCOMPARE(a->statusTip(), tip);
+  QCOMPARE(a->shortcut().toString(), shortcut);
+  QCOMPARE(a->isVisible(), visible);
+}
+
+void MainWindowTest::commandsOfLaterWindowsStayDisabled() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  for (const char* name : {"ToolButton53", "ToolButton49", "ToolButton44", "ToolButton19"})
+    QVERIFY2(!d.Button(name)->isEnabled(), name);
+  // Select All would apply now, but its command is not there yet.
+  QVERIFY(!d.Item("SelectAll1")->isEnabled());
+  QVERIFY(!d.Item("CopyItem")->isEnabled());
+  QVERIFY(d.Item("FileNewItem")->isEnabled());
+  // A command that arrives later enables its controls.
+  bool ran = false;
+  d.Form().RegisterCommand("Print", [&ran] { ran = true; });
+  d.Form().FormActualize();
+  QVERIFY(d.Item("Print1")->isEnabled());
+  d.Item("Print1")->trigger();
+  QVERIFY(ran);
+}
+
+void MainWindowTest::altEightTogglesSurfaceButtonAndLapTimes() {
+  Designer d;
+  QAction* lapTimes = d.Item("TiemposEstimados1");
+  QVERIFY(!lapTimes->isVisible());
+  QApplication::setActiveWindow(&d.Form());
+  QVERIFY(QTest::qWaitForWindowActive(&d.Form()));
+  QTest::keyClick(&d.Form(), Qt::Key_8, Qt::AltModifier);
+  QVERIFY(lapTimes->isVisible());
+  QTRY_VERIFY(d.Button("ToolButton33")->isVisibleTo(&d.Form()));
+  QTest::keyClick(&d.Form(), Qt::Key_8, Qt::AltModifier);
+  QVERIFY(!lapTimes->isVisible());
+  QTRY_VERIFY(!d.Button("ToolButton33")->isVisibleTo(&d.Form()));
+}
+
+void MainWindowTest::toolBarInsertsBuildTheChainAndFillThePanels() {
+  Designer d(corvane::kEnglish);
+  d.Press("ToolButton24");
+  QCOMPARE(d.Circuit().Count(), 1);
+  QCOMPARE(d.Panel(2), QString("40 x 18 cm"));  // one NINCO straight, 400 x 180 mm
+  QCOMPARE(d.Panel(3), QString("40 + 40 cm"));
+  QVERIFY(d.Circuit().Modified);
+  // The first piece is placed, not selected: a second insert needs a click.
+  d.Press("ToolButton24");
+  QCOMPARE(d.Circuit().Count(), 1);
+  QCOMPARE(d.Prompts.Messages.size(), size_t(1));
+  d.Click(d.PieceCentre(1));
+  d.Press("ToolButton24");
+  d.Press("ToolButton25");
+  QCOMPARE(d.Circuit().Count(), 3);
+  QCOMPARE(d.Circuit().Pieces[3].Kind, corvane::tkHalfStraight);
+  QCOMPARE(d.Circuit().SelFirst, 3);
+  QCOMPARE(d.Panel(2), QString("100 x 18 cm"));
+  QCOMPARE(d.Panel(3), QString("100 + 100 cm"));
+  d.HoverToolBar1();
+  QCOMPARE(d.Panel(1), QString("Circuit opened "));
+  // One starting straight per circuit.
+  QVERIFY(d.Button("ToolButton22")->isEnabled());
+  d.Press("ToolButton22");
+  QVERIFY(!d.Button("ToolButton22")->isEnabled());
+}
+
+void MainWindowTest::curveButtonsInsertOnReleaseOverTheButton() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  d.Curve("ToolButton30", Qt::LeftButton);
+  QCOMPARE(d.Circuit().Count(), 2);
+  QCOMPARE(d.Circuit().Pieces[2].Kind, corvane::tkStandardCurve);
+  QCOMPARE(int(d.Circuit().Pieces[2].Orientation), 1);
+  d.Curve("ToolButton29", Qt::RightButton);
+  QCOMPARE(d.Circuit().Count(), 3);
+  QCOMPARE(d.Circuit().Pieces[3].Kind, corvane::tkInnerCurve);
+  QCOMPARE(int(d.Circuit().Pieces[3].Orientation), 0);
+  // Released away from the button: nothing, and the pressed look is gone.
+  QToolButton* b = d.Button("ToolButton31");
+  Designer::Mouse(b, QEvent::MouseButtonPress, b->rect().center(), Qt::LeftButton, Qt::LeftButton);
+  QVERIFY(b->isDown());
+  const QPoint away(b->width() + 40, b->height() / 2);
+  Designer::Mouse(b, QEvent::MouseMove, away, Qt::NoButton, Qt::LeftButton);
+  QVERIFY(!b->isDown());
+  Designer::Mouse(b, QEvent::MouseButtonRelease, away, Qt::LeftButton, Qt::NoButton);
+  QCOMPARE(d.Circuit().Count(), 3);
+}
+
+void MainWindowTest::zoomStopsAtMinScaleAndTwenty() {
+  Designer d;
+  d.StartWith("ToolButton24");
+  QCOMPARE(d.Form().MinScale, 3);
+  QCOMPARE(d.Circuit().Scale, 5.0);
+  QVERIFY(d.Button("ToolButton10")->isEnabled());
+  d.Press("ToolButton10");
+  QCOMPARE(d.Circuit().Scale, 4.0);
+  d.Press("ToolButton10");
+  QCOMPARE(d.Circuit().Scale, 3.0);
+  QVERIFY(!d.Button("ToolButton10")->isEnabled());
+  d.Form().ZoomIn();  // the command checks its limit too
+  QCOMPARE(d.Circuit().Scale, 3.0);
+  // The drawing follows: 3000 mm at 3 mm per pixel.
+  QCOMPARE(d.Image1()->width(), 1000);
+  for (int i = 0; i < 17; ++i) d.Press("ToolButton8");
+  QCOMPARE(d.Circuit().Scale, 20.0);
+  QVERIFY(!d.Button("ToolButton8")->isEnabled());
+  d.Form().ZoomOut();
+  QCOMPARE(d.Circuit().Scale, 20.0);
+  QCOMPARE(d.Image1()->width(), 150);
+}
+
+void MainWindowTest::pieceLimitWarningAndFullChain() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  corvane::TCircuit& c = d.Circuit();
+  while (c.Count() < 284) c.AppendPiece(corvane::tkQuarterStraight, 1, corvane::tsNINCO);
+  d.Form().FormActualize();
+  d.HoverToolBar1();
+  QCOMPARE(d.Panel(1), QString("Tracks Limit "));
+  QVERIFY(d.Button("ToolButton24")->isEnabled());
+  while (c.Count() < 300) c.AppendPiece(corvane::tkQuarterStraight, 1, corvane::tsNINCO);
+  d.Form().FormActualize();
+  d.HoverToolBar1();
+  QCOMPARE(d.Panel(1), QString("Circuit opened "));
+  for (const char* name : {"ToolButton22", "ToolButton24", "ToolButton25", "ToolButton26",
+                           "ToolButton27", "ToolButton28", "ToolButton29", "ToolButton30",
+                           "ToolButton31", "ToolButton32", "ToolButton34", "ToolButton45",
+                           "ToolButton46"})
+    QVERIFY2(!d.Button(name)->isEnabled(), name);
+}
+
+void MainWindowTest::insideAChicaneOnlyChicanePiecesAndChangeoverFit() {
+  Designer d;
+  d.Circuit().StartWithNinco = false;  // chicanes are SCX pieces
+  d.StartWith("ToolButton24");
+  QVERIFY(d.Button("ToolButton28")->isEnabled());
+  QVERIFY(!d.Button("ToolButton45")->isEnabled());
+  d.Press("ToolButton28");
+  QCOMPARE(d.Circuit().Count(), 3);
+  QCOMPARE(d.Circuit().Pieces[2].Kind, corvane::tkStartingChicane);
+  QCOMPARE(d.Circuit().Pieces[3].Kind, corvane::tkStartingChicane);
+  d.Click(d.PieceCentre(2));
+  QCOMPARE(d.Circuit().SelFirst, 2);
+  const std::set<std::string> open = {"ToolButton27", "ToolButton45", "ToolButton46"};
+  for (const char* name : {"ToolButton22", "ToolButton24", "ToolButton25", "ToolButton26",
+                           "ToolButton27", "ToolButton28", "ToolButton29", "ToolButton30",
+                           "ToolButton31", "ToolButton32", "ToolButton34", "ToolButton45",
+                           "ToolButton46"})
+    QVERIFY2(d.Button(name)->isEnabled() == (open.count(name) > 0), name);
+  d.Press("ToolButton45");
+  QCOMPARE(d.Circuit().Pieces[3].Kind, corvane::tkStraightChicane);
+  QCOMPARE(d.Circuit().Count(), 4);
+}
+
+void MainWindowTest::newNumbersTheTitles() {
+  Designer d(corvane::kEnglish);
+  QCOMPARE(d.Circuit().Title, std::string("Untitled"));
+  d.Item("FileNewItem")->trigger();
+  QCOMPARE(d.Circuit().Title, std::string("Untitled 1"));
+  d.Button("ToolButton9")->click();
+  QCOMPARE(d.Circuit().Title, std::string("Untitled 2"));
+  QCOMPARE(d.Form().windowTitle(), QString("SlotCorvane - Untitled 2"));
+  QCOMPARE(d.Prompts.Questions, 0);
+  // A changed circuit asks; Cancel keeps it, and the number is used up all the same.
+  d.StartWith("ToolButton24");
+  d.Prompts.SaveAnswers = {TSaveAnswer::Cancel, TSaveAnswer::No};
+  d.Item("FileNewItem")->trigger();
+  QCOMPARE(d.Circuit().Count(), 1);
+  d.Item("FileNewItem")->trigger();
+  QCOMPARE(d.Circuit().Count(), 0);
+  QCOMPARE(d.Circuit().Title, std::string("Untitled 4"));
+  QCOMPARE(d.Prompts.Questions, 2);
+}
+
+void MainWindowTest::closeQuestionYesThenCancelledSaveKeepsTheWindow() {
+  Designer d;
+  d.StartWith("ToolButton24");
+  d.Prompts.SaveAnswers = {TSaveAnswer::Yes};
+  d.Prompts.SaveFiles = {std::nullopt};
+  QVERIFY(!d.Form().close());
+  QVERIFY(d.Form().isVisible());
+  QCOMPARE(d.Circuit().Count(), 1);
+  QVERIFY(d.Circuit().Modified);
+  QVERIFY(!std::filesystem::exists(d.Path("stock.CVs")));  // written only when closing
+  d.Prompts.SaveAnswers = {TSaveAnswer::Cancel};
+  QVERIFY(!d.Form().close());
+  d.Prompts.SaveAnswers = {TSaveAnswer::No};
+  QVERIFY(d.Form().close());
+  QVERIFY(std::filesystem::exists(d.Path("stock.CVs")));
+}
+
+void MainWindowTest::saveAndOpenRoundTrip() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  d.Curve("ToolButton30", Qt::LeftButton);
+  d.Curve("ToolButton30", Qt::RightButton);
+  const std::string file = d.Path("oval.CVC");
+  d.Prompts.SaveFiles = {file};
+  d.Item("FileSaveItem")->trigger();
+  QVERIFY(std::filesystem::exists(file));
+  QVERIFY(!d.Circuit().Modified);
+  QCOMPARE(d.Circuit().Title, std::string("oval"));
+
+  d.Item("FileNewItem")->trigger();
+  QCOMPARE(d.Circuit().Count(), 0);
+  d.Prompts.OpenFiles = {file};
+  d.Item("FileOpenItem")->trigger();
+  QCOMPARE(d.Circuit().Count(), 3);
+  QCOMPARE(int(d.Circuit().Pieces[3].Orientation), 0);
+  QCOMPARE(d.Form().windowTitle(), QString("SlotCorvane - oval"));
+  // The loaded circuit is also the undo copy.
+  QCOMPARE(d.Form().UndoCircuit->Count(), 3);
+  QVERIFY(d.Prompts.Messages.empty());
+}
+
+void MainWindowTest::openAfterYesAndCancelledSaveKeepsTheWork() {
+  Designer d;
+  d.StartWith("ToolButton24");
+  d.Prompts.SaveAnswers = {TSaveAnswer::Yes};
+  d.Prompts.SaveFiles = {std::nullopt};
+  d.Prompts.OpenFiles = {d.Path("never-asked.CVC")};
+  d.Item("FileOpenItem")->trigger();
+  QCOMPARE(d.Prompts.OpenFiles.size(), size_t(1));  // the open dialog never came
+  QCOMPARE(d.Circuit().Count(), 1);
+  QVERIFY(d.Circuit().Modified);
+}
+
+void MainWindowTest::brokenFileLeavesTheCircuitAsItWas() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  d.Press("ToolButton25");
+  const std::string bad = d.Path("bad.CVC");
+  std::ofstream(bad, std::ios::binary) << "5\r\nnot a number\r\n";
+  d.Prompts.SaveAnswers = {TSaveAnswer::No};
+  d.Prompts.OpenFiles = {bad};
+  d.Item("FileOpenItem")->trigger();
+  QCOMPARE(d.Prompts.Messages.size(), size_t(1));
+  QVERIFY(d.Prompts.Messages[0].find("bad.CVC") != std::string::npos);
+  QCOMPARE(d.Circuit().Count(), 2);
+  QCOMPARE(d.Circuit().Title, std::string("Untitled"));
+}
+
+void MainWindowTest::unstorableCharactersAreAnnouncedBeforeSaving() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  d.Form().Notes = "Curva Ω";  // no such letter in the file's code page
+  const std::string file = d.Path("notes.CVC");
+  d.Prompts.SaveFiles = {file, file};
+  d.Prompts.ConfirmAnswers = {false, true};
+  d.Item("FileSaveItem")->trigger();
+  QCOMPARE(d.Prompts.Confirms, 1);
+  QVERIFY(!std::filesystem::exists(file));
+  QVERIFY(d.Circuit().Modified);
+  d.Item("FileSaveItem")->trigger();
+  QCOMPARE(d.Prompts.Confirms, 2);
+  QVERIFY(std::filesystem::exists(file));
+  QVERIFY(!d.Circuit().Modified);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_uitest.moc"

@@ -1,0 +1,17 @@
+// SlotCorvane, the slot-car circuit designer.
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "designer/stock/stock_file.h"
+#include "designer/ui/start_up.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  corvane::TStockFile stock(corvane::ResolveStockPath(
+      std::getenv("SLOTCORVANE_STOCK"), QCoreApplication::applicationDirPath().toStdString(),
+      std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  corvane::TDesigner designer(stock);
+  designer.Show(true);
+  return app.exec();
+}

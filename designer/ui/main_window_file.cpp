@@ -1,0 +1,152 @@
+// File commands: New, Open, Save (As), and the close question.
+
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "designer/circuit/circuit_file.h"
+#include "designer/ui/main_window.h"
+#include "designer/ui/qt_canvas.h"
+#include "designer/ui/texts.h"
+#include "designer/ui/user_prompts.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kTextUntitled = 73;
+
+std::string Joined(const std::vector<std::string>& parts, const char* separator) {
+  std::string text;
+  for (const std::string& p : parts) text += (text.empty() ? "" : separator) + p;
+  return text;
+}
+
+std::string FileErrorText(const std::string& path, const TFileError& error) {
+  std::string text = path + ":\n";
+  if (error.Line > 0) text += "line " + std::to_string(error.Line) + ": ";
+  return text + error.Message;
+}
+
+// The file cannot hold every character; the user decides before anything
+// is written. The table of texts has no entry for this, so both languages
+// are here.
+std::string UnstorableQuestion(int language, const std::vector<std::string>& what) {
+  if (language == kEnglish)
+    return "The circuit file cannot hold some characters of: " + Joined(what, ", ") +
+           ".\nThey will be saved as \"?\". Save anyway?";
+  return "El fichero de circuito no admite algunos caracteres de: " + Joined(what, ", ") +
+         ".\nSe guardarán como \"?\". ¿Guardar de todos modos?";
+}
+
+}  // namespace
+
+bool TSDIAppForm::SaveCircuitAs() {
+  const std::optional<std::string> path = prompts_.SaveCircuitFile(Circuit->Title);
+  if (!path) return false;
+  const TCircuitFileContext context{WorkAreaLength, WorkAreaWidth, Notes};
+  TSaveOptions options;
+  const std::vector<std::string> unstorable =
+      UnstorableTexts(*Circuit, TitleFromFileName(*path), context);
+  if (!unstorable.empty()) {
+    if (!prompts_.Confirm("SlotCorvane", UnstorableQuestion(Language, unstorable))) return false;
+    options.ReplaceUnstorable = true;
+  }
+  const TSaveReport report = SaveToFile(*Circuit, *path, context, options);
+  if (!report.Saved) {
+    prompts_.Message(Text(Language, kTextInformation), *path + ":\n" + report.Error);
+    return false;
+  }
+  return true;
+}
+
+bool TSDIAppForm::SaveChangesFirst() {
+  if (!Circuit->Modified) return true;
+  switch (prompts_.SaveQuestion()) {
+    case TSaveAnswer::Yes:
+      // Going on after a cancelled or failed save would throw the work away.
+      return SaveCircuitAs();
+    case TSaveAnswer::No:
+      return true;
+    case TSaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TSDIAppForm::ResetCircuit(const std::string& title) {
+  TemplateBitmap = RgbImage();
+  WindowCreation();
+  Circuit->Title = title;
+  if (Circuit->ShowRulers)
+    ShowRuler();
+  else
+    HideRuler();
+  FormActualize();
+  Notes.clear();
+}
+
+void TSDIAppForm::FileNew1Execute() {
+  ++NewCircuitCount;
+  const std::string title = Text(Language, kTextUntitled) + " " + std::to_string(NewCircuitCount);
+  if (!SaveChangesFirst()) return;
+  ResetCircuit(title);
+}
+
+void TSDIAppForm::FileOpen1Execute() {
+  if (!SaveChangesFirst()) return;
+  const std::optional<std::string> path = prompts_.OpenCircuitFile();
+  if (!path) return;
+
+  auto loaded = std::make_unique<TCircuit>(1500, 1000);
+  const TLoadReport report = LoadFromFile(*loaded, *path);
+  const std::string caption = Text(Language, kTextInformation);
+  if (!report.Loaded) {
+    prompts_.Message(caption, FileErrorText(*path, report.Error));
+    return;
+  }
+  RgbImage templatePicture;
+  if (report.Template.State == TemplateState::Found) {
+    const QImage picture(QString::fromStdString(report.Template.PicturePath));
+    if (picture.isNull()) {
+      ForgetTemplate(*loaded);
+      prompts_.Message(caption, TemplateMissingMessage(Language, report.Template.PicturePath));
+    } else {
+      templatePicture = FromQImage(picture);
+    }
+  } else if (report.Template.State == TemplateState::Missing) {
+    prompts_.Message(caption, TemplateMissingMessage(Language, report.Template.MissingName));
+  }
+  if (!report.Adjustments.empty()) prompts_.Message(caption, Joined(report.Adjustments, "\n"));
+
+  Circuit = std::move(loaded);
+  TemplateBitmap = std::move(templatePicture);
+  WorkAreaLength = report.Context.WorkAreaLength;
+  WorkAreaWidth = report.Context.WorkAreaWidth;
+  Notes = report.Context.Notes;
+  KeepCircuit(*Circuit, UndoCircuit);
+  ScrollBox1->horizontalScrollBar()->setValue(0);
+  ScrollBox1->verticalScrollBar()->setValue(0);
+  if (Circuit->ShowRulers)
+    ShowRuler();
+  else
+    HideRuler();
+  FormActualize();
+}
+
+void TSDIAppForm::FileSave1Execute() {
+  SaveCircuitAs();
+  FormActualize();
+}
+
+bool TSDIAppForm::CloseQuery() {
+  if (!SaveChangesFirst()) return false;
+  const TStockSave saved = stock_.Save(StockList, Language);
+  if (!saved.Saved)
+    prompts_.Message(Text(Language, kTextInformation), stock_.Path() + ":\n" + saved.Error);
+  else if (!saved.BackupPath.empty())
+    prompts_.Message(Text(Language, kTextInformation),
+                     "The damaged stock file was kept as " + saved.BackupPath);
+  return true;
+}
+
+}  // namespace corvane
