@@ -26,5 +26,9 @@ const std::vector<TSubcommand>& Subcommands();
 
 // Subcommand entry points (args exclude the subcommand's name).
 int RunInfo(const TArgs& args, std::ostream& out, std::ostream& err);
+int RunClose(const TArgs& args, std::ostream& out, std::ostream& err);
+int RunLapTimes(const TArgs& args, std::ostream& out, std::ostream& err);
+int RunConvert(const TArgs& args, std::ostream& out, std::ostream& err);
+int RunEquilibrate(const TArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace corvane::cli
