@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -21,11 +22,15 @@ constexpr int kSampleBytes = 2;  // signed 16-bit output only
 constexpr const char* kSoundModules = "pulse,alsa";
 constexpr const char* kFileModule = "raw";
 
-// A thread's own nice value; raising priority needs privileges and is
-// simply not granted to ordinary users.
+// The playback thread's nice value, relative to the process's own. Raising
+// priority needs privileges and is simply not granted to ordinary users.
 void ApplyPriority(int priority) {
-  int nice = std::clamp(-priority, -19, 19);
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
+  if (priority == 0) return;
+  auto tid = static_cast<id_t>(gettid());
+  errno = 0;
+  int nice = getpriority(PRIO_PROCESS, tid);
+  if (errno != 0) return;
+  setpriority(PRIO_PROCESS, tid, std::clamp(nice - priority, -20, 19));
 }
 
 }  // namespace

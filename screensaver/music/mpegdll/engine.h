@@ -94,7 +94,7 @@ class Engine {
   bool readFailed_ = false;  // the stream refused data: an input error, not a decoder one
   int device_ = kSoundCard;
   std::string outName_;
-  int priority_ = 0;
+  std::atomic<int> priority_{0};  // read by the playback thread as it starts
   long rate_ = 0;
   int channels_ = 0;
   int64_t startSample_ = 0;
