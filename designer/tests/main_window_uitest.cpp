@@ -27,6 +27,8 @@ class MainWindowTest : public QObject {
   void toolBarInsertsBuildTheChainAndFillThePanels();
   void curveButtonsInsertOnReleaseOverTheButton();
   void zoomStopsAtMinScaleAndTwenty();
+  void largeWorkAreaRaisesTheScale();
+  void firstPieceStartsNearTheMiddleOfTheView();
   void pieceLimitWarningAndFullChain();
   void insideAChicaneOnlyChicanePiecesAndChangeoverFit();
   void newNumbersTheTitles();
@@ -213,6 +215,36 @@ void MainWindowTest::zoomStopsAtMinScaleAndTwenty() {
   d.Form().ZoomOut();
   QCOMPARE(d.Circuit().Scale, 20.0);
   QCOMPARE(d.Image1()->width(), 150);
+}
+
+void MainWindowTest::largeWorkAreaRaisesTheScale() {
+  Designer d;
+  d.StartWith("ToolButton24");
+  d.Form().WorkAreaLength = d.Form().WorkAreaWidth = 10000;
+  d.Form().FormActualize();
+  QCOMPARE(d.Form().MinScale, 6);  // trunc(sqrt(25)) + 1
+  QCOMPARE(d.Circuit().Scale, 6.0);
+  QCOMPARE(d.Image1()->width(), 1667);
+  // New measures the old area by the plain product: 12000 x 12000 gives 37.
+  d.Form().WorkAreaLength = d.Form().WorkAreaWidth = 12000;
+  d.Prompts.SaveAnswers = {TSaveAnswer::No};
+  d.Item("FileNewItem")->trigger();
+  QCOMPARE(d.Circuit().Scale, 37.0);
+  QCOMPARE(d.Form().WorkAreaLength, 3000);
+  QCOMPARE(d.Form().WorkAreaWidth, 2000);
+  d.Form().ZoomOut();
+  QCOMPARE(d.Circuit().Scale, 37.0);
+  d.Form().ZoomIn();
+  QCOMPARE(d.Circuit().Scale, 36.0);
+}
+
+void MainWindowTest::firstPieceStartsNearTheMiddleOfTheView() {
+  Designer d;
+  // The whole 600 x 400 pixel drawing is in view: its centre is 1500, 1000 mm,
+  // snapped down to the 200 mm grid.
+  d.Press("ToolButton24");
+  QCOMPARE(d.Circuit().Pieces[1].X, 1400.0);
+  QCOMPARE(d.Circuit().Pieces[1].Y, 1000.0);
 }
 
 void MainWindowTest::pieceLimitWarningAndFullChain() {
