@@ -223,11 +223,11 @@ class TExhaustiveSearch {
   bool Suffix() {
     int turn = 0;
     for (int d = kPrefixDigits + 1; d <= kClosingDigits; ++d) turn += TurnEighths(digits_[d]);
+    // Classes lie pi/8 apart, so at most one can end within reach of the
+    // target heading.
     int passing = -1;
-    for (int c = 0; c < kClasses; ++c) {
-      if (!classMayPass_[((c + turn) % kClasses + kClasses) % kClasses]) continue;
-      if (passing >= 0) return SuffixOverAll();  // two classes: never with a 0.01 rad window
-      passing = c;
+    for (int c = 0; c < kClasses && passing < 0; ++c) {
+      if (classMayPass_[((c + turn) % kClasses + kClasses) % kClasses]) passing = c;
     }
     if (passing < 0) return false;
     bool any = false;
@@ -252,16 +252,6 @@ class TExhaustiveSearch {
     groupPass_[g] = HeadingMatches(h, th_);
     groupShift_[g] = {dx - static_cast<double>(tx_), dy - static_cast<double>(ty_)};
     return groupPass_[g];
-  }
-
-  bool SuffixOverAll() {
-    std::vector<TClassEntry> all;
-    for (int c = 0; c < kClasses; ++c) {
-      for (int g : groupsOfClass_[c]) FollowSuffix(g);
-      all.insert(all.end(), classEntries_[c].begin(), classEntries_[c].end());
-    }
-    std::sort(all.begin(), all.end(), [](const TClassEntry& a, const TClassEntry& b) { return a.Index < b.Index; });
-    return Candidates(all);
   }
 
   bool Candidates(const std::vector<TClassEntry>& entries) {
