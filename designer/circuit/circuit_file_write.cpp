@@ -39,16 +39,16 @@ std::vector<std::string> NoteLines(const std::string& notes) {
   return lines;
 }
 
-// A one-line text must not hold a line end or Ctrl-Z, which would cut it.
+// A one-line text must not hold a line end or Ctrl-Z, which would cut it
+// (an LF right after the CR of line 21 would even be taken for its end).
 bool StorableLine(std::string_view utf8) {
-  return common::FitsCp1252(utf8) && utf8.find('\r') == std::string_view::npos &&
-         utf8.find(kCtrlZ) == std::string_view::npos;
+  return common::FitsCp1252(utf8) && utf8.find_first_of("\r\n\x1A") == std::string_view::npos;
 }
 
 std::string Encode(std::string_view utf8, bool oneLine) {
   std::string bytes = common::Utf8ToCp1252(utf8);
   for (char& c : bytes)
-    if (c == kCtrlZ || (oneLine && c == '\r')) c = ' ';
+    if (c == kCtrlZ || (oneLine && (c == '\r' || c == '\n'))) c = ' ';
   return bytes;
 }
 

@@ -459,6 +459,11 @@ TEST(CircuitFile, TextsTheFileCannotHoldAreReportedBeforeWriting) {
   EXPECT_EQ(s.Unstorable, (std::vector<std::string>{"title", "template file"}));
   EXPECT_FALSE(std::filesystem::exists(dir / "Ünïcode ☃.CVC"));
 
+  // An LF would even be taken for the end of line 21 before the template.
+  c.TemplateFile = "\nplan.bmp";
+  EXPECT_EQ(UnstorableTexts(c, "t", {}), (std::vector<std::string>{"template file"}));
+  c.TemplateFile = "plan\rB.bmp";
+
   // Once the user agrees, such characters become "?" and line ends blanks.
   s = SaveToFile(c, dir / "keep.CVC", {3000, 2000, "arrow → here"}, {'.', true});
   ASSERT_TRUE(s.Saved);
@@ -486,6 +491,29 @@ TEST(CircuitFile, FailedSaveReportsTheSystemsReasonAndLeavesNoFile) {
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()), 1);
+}
+
+// Inputs the fuzzer once found: each must load and then save to a fixed point.
+TEST(CircuitFile, FuzzFindingsSaveToAFixedPoint) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(DataPath("fuzz_circuit"))) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    const TParseResult first = ParseCircuitFile(ReadBytes(entry.path().string()));
+    if (!first.Parsed) {
+      EXPECT_GE(first.Error.Line, 1);
+      continue;
+    }
+    auto save = [](const TParsedCircuit& p) {
+      return CircuitFileBytes(p.Circuit, p.Circuit.Title, p.Context, '.');
+    };
+    const TParseResult second = ParseCircuitFile(save(*first.Parsed));
+    ASSERT_TRUE(second.Parsed) << second.Error.Message;
+    const TParseResult third = ParseCircuitFile(save(*second.Parsed));
+    ASSERT_TRUE(third.Parsed) << third.Error.Message;
+    EXPECT_EQ(save(*third.Parsed), save(*second.Parsed));
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace

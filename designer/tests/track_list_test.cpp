@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -123,21 +124,80 @@ TEST(TrackList, CountingStartsFromZero) {
   EXPECT_EQ(list, TTrackList());
 }
 
-TEST(TrackListLines, OvalWithoutStockInBothLanguages) {
-  TTrackList required;
-  required.CountCircuit(MakeCircuit(1, true, {tkStandardStraight, tkStandardStraight,
-      tkStandardCurve, tkStandardCurve, tkStandardCurve, tkStandardCurve, tkStandardStraight,
-      tkStandardStraight, tkStandardCurve, tkStandardCurve, tkStandardCurve, tkStandardCurve}));
-  const TTrackList stock;
-  EXPECT_EQ(TrackListLines(required, stock, kEnglish),
-            (std::vector<std::string>{
-                "NINCO Standard Straight                     4      -      4",
-                "NINCO Standard Curve                        8      -      8"}));
-  // The accents count as one column each.
-  EXPECT_EQ(TrackListLines(required, stock, kSpanish),
-            (std::vector<std::string>{
-                "NINCO Recta Estándar                        4      -      4",
-                "NINCO Curva Estándar                        8      -      8"}));
+using TLines = std::vector<std::string>;
+
+struct LinesCase {
+  const char* what;
+  std::function<TCircuit()> circuit;
+  std::function<void(TTrackList&)> stock;
+  TLines english;
+  TLines spanish;  // the accents count as one column each
+};
+
+TEST(TrackListLines, CircuitsInBothLanguages) {
+  const auto noStock = [](TTrackList&) {};
+  const LinesCase cases[] = {
+      {"empty circuit", [] { return MakeCircuit(1, true, {}); }, noStock, {}, {}},
+      {"2-lane NINCO oval",
+       [] {
+         return MakeCircuit(1, true, {tkStandardStraight, tkStandardStraight, tkStandardCurve,
+             tkStandardCurve, tkStandardCurve, tkStandardCurve, tkStandardStraight, tkStandardStraight,
+             tkStandardCurve, tkStandardCurve, tkStandardCurve, tkStandardCurve});
+       },
+       noStock,
+       {"NINCO Standard Straight                     4      -      4",
+        "NINCO Standard Curve                        8      -      8"},
+       {"NINCO Recta Estándar                        4      -      4",
+        "NINCO Curva Estándar                        8      -      8"}},
+      {"4-lane curve with outer border",
+       [] {
+         TCircuit c = MakeCircuit(2, true, {tkStandardCurve});
+         c.Pieces[1].OuterBorder = true;
+         return c;
+       },
+       noStock,
+       {"NINCO Standard Curve                        1      -      1",
+        "NINCO Outer Curve                           2      -      2",
+        "NINCO Outer Curve Outer Border              2      -      2"},
+       {"NINCO Curva Estándar                        1      -      1",
+        "NINCO Curva Exterior                        2      -      2",
+        "NINCO Borde Externo de Curva Exterior       2      -      2"}},
+      {"6-lane outer curve", [] { return MakeCircuit(3, true, {tkOuterCurve}); }, noStock, {}, {}},
+      {"adaptation chicane in an SCX circuit",
+       [] { return MakeCircuit(1, false, {tkStandardStraight, tkAdaptationChicane}); }, noStock,
+       {"NINCO Adaptation Chicane                    1      -      1",
+        "SCX Standard Straight                       1      -      1"},
+       {"NINCO Chicane de Adaptación                 1      -      1",
+        "SCX Recta Estándar                          1      -      1"}},
+      {"SCX straight with inner border and an inner half border",
+       [] {
+         TCircuit c = MakeCircuit(1, false, {tkStandardStraight});
+         c.Pieces[1].InnerBorder = true;
+         c.Pieces[1].InnerHalfBorderEnd = true;
+         return c;
+       },
+       noStock,
+       {"SCX Standard Straight                       1      -      1",
+        "SCX Curve Closing Border                    1      -      1",
+        "SCX Half Straight Border                    2      -      2"},
+       {"SCX Recta Estándar                          1      -      1",
+        "SCX Borde de Cierre de Curva                1      -      1",
+        "SCX Borde de Media Recta                    2      -      2"}},
+      {"5 in stock, 3 required",
+       [] { return MakeCircuit(1, true, {tkHalfStraight, tkHalfStraight, tkHalfStraight}); },
+       [](TTrackList& s) { s.Counts[tsNINCO][tkHalfStraight] = 5; },
+       {"NINCO Half Straight                         3      5      -"},
+       {"NINCO Media Recta                           3      5      -"}},
+  };
+  for (const LinesCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTrackList required;
+    required.CountCircuit(c.circuit());
+    TTrackList stock;
+    c.stock(stock);
+    EXPECT_EQ(TrackListLines(required, stock, kEnglish), c.english);
+    EXPECT_EQ(TrackListLines(required, stock, kSpanish), c.spanish);
+  }
 }
 
 TEST(TrackListLines, OrderStockColumnsAndWideNumbers) {
@@ -161,26 +221,6 @@ TEST(TrackListLines, OrderStockColumnsAndWideNumbers) {
                 "SCX Super Outer Curve Inner Border        1234      7    1227"}));
   EXPECT_EQ(TrackListLines(required, stock, kSpanish)[4],
             "SCX Borde Interno de Curva Superexterior  1234      7    1227");
-}
-
-TEST(TrackListLines, EmptyCircuitAndCountsWithoutCatalogueMakeUpGiveNoLines) {
-  TTrackList required;
-  required.CountCircuit(MakeCircuit(1, true, {}));
-  EXPECT_TRUE(TrackListLines(required, TTrackList(), kEnglish).empty());
-  required.CountCircuit(MakeCircuit(3, true, {tkOuterCurve}));
-  EXPECT_TRUE(TrackListLines(required, TTrackList(), kEnglish).empty());
-}
-
-TEST(TrackListLines, FourLaneCurveWithOuterBorder) {
-  TCircuit c = MakeCircuit(2, true, {tkStandardCurve});
-  c.Pieces[1].OuterBorder = true;
-  TTrackList required;
-  required.CountCircuit(c);
-  EXPECT_EQ(TrackListLines(required, TTrackList(), kEnglish),
-            (std::vector<std::string>{
-                "NINCO Standard Curve                        1      -      1",
-                "NINCO Outer Curve                           2      -      2",
-                "NINCO Outer Curve Outer Border              2      -      2"}));
 }
 
 }  // namespace
