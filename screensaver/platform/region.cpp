@@ -223,12 +223,30 @@ Region Region::FromRoundRect(int left, int top, int right, int bottom, int ellip
 }
 
 Region Region::FromPolygon(std::span<const Point> points) {
+  const std::span<const Point> one[1] = {points};
+  return FromPolygons(one);
+}
+
+Region Region::FromPolygons(std::span<const std::span<const Point>> polygons) {
   Region r;
-  if (points.size() < 3) return r;
   int minY = INT_MAX, maxY = INT_MIN;
-  for (const Point& p : points) {
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
+  struct Extent {
+    int top, bottom;
+  };
+  std::vector<Extent> extents;
+  extents.reserve(polygons.size());
+  for (auto poly : polygons) {
+    Extent e{INT_MAX, INT_MIN};
+    for (const Point& p : poly) {
+      e.top = std::min(e.top, p.y);
+      e.bottom = std::max(e.bottom, p.y);
+    }
+    if (poly.size() < 3) e = {0, 0};
+    extents.push_back(e);
+    if (e.top < e.bottom) {
+      minY = std::min(minY, e.top);
+      maxY = std::max(maxY, e.bottom);
+    }
   }
   struct Crossing {
     double x;
@@ -237,28 +255,33 @@ Region Region::FromPolygon(std::span<const Point> points) {
   std::vector<Crossing> crossings;
   std::vector<std::pair<int, int>> spans;
   RegionWriter w(r);
-  size_t n = points.size();
   for (int y = minY; y < maxY; ++y) {
-    double cy = y + 0.5;
-    crossings.clear();
-    for (size_t i = 0; i < n; ++i) {
-      const Point& p = points[i];
-      const Point& q = points[(i + 1) % n];
-      if (p.y == q.y) continue;
-      // Centres are never on an integer row, so each edge is crossed once or not.
-      if ((cy > p.y) == (cy > q.y)) continue;
-      double x = p.x + (cy - p.y) * (q.x - p.x) / static_cast<double>(q.y - p.y);
-      crossings.push_back({x, q.y > p.y ? 1 : -1});
-    }
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    const double cy = y + 0.5;
     spans.clear();
-    int winding = 0;
-    double start = 0;
-    for (const Crossing& c : crossings) {
-      int before = winding;
-      winding += c.dir;
-      if (before == 0 && winding != 0) start = c.x;
-      if (before != 0 && winding == 0) spans.emplace_back(PixelFrom(start), PixelFrom(c.x));
+    // Each polygon is filled on its own with the winding rule; the row is
+    // the union of their spans, whatever way round each one is traced.
+    for (size_t k = 0; k < polygons.size(); ++k) {
+      if (y < extents[k].top || y >= extents[k].bottom) continue;
+      const auto& poly = polygons[k];
+      const size_t n = poly.size();
+      crossings.clear();
+      for (size_t i = 0; i < n; ++i) {
+        const Point& p = poly[i];
+        const Point& q = poly[(i + 1) % n];
+        // Centres are never on an integer row, so each edge is crossed once or not.
+        if ((cy > p.y) == (cy > q.y)) continue;
+        double x = p.x + (cy - p.y) * (q.x - p.x) / static_cast<double>(q.y - p.y);
+        crossings.push_back({x, q.y > p.y ? 1 : -1});
+      }
+      std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      int winding = 0;
+      double start = 0;
+      for (const Crossing& c : crossings) {
+        int before = winding;
+        winding += c.dir;
+        if (before == 0 && winding != 0) start = c.x;
+        if (before != 0 && winding == 0) spans.emplace_back(PixelFrom(start), PixelFrom(c.x));
+      }
     }
     uint32_t mark = w.Mark();
     MergeSpans(spans, w.Xs());

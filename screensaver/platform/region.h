@@ -43,6 +43,8 @@ class Region {
   static Region FromRoundRect(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
   // Polygon filled with the winding rule; the last point joins the first.
   static Region FromPolygon(std::span<const Point> points);
+  // The union of several polygons, each filled on its own; one row sweep.
+  static Region FromPolygons(std::span<const std::span<const Point>> polygons);
 
   static Region Combine(const Region& a, const Region& b, RegionOp op);
   Region United(const Region& o) const { return Combine(*this, o, RegionOp::kUnion); }

@@ -13,7 +13,7 @@ void Triangles(EffectContext& c, std::initializer_list<Point> corners) {
   std::vector<Point> pts(corners);
   std::vector<std::span<const Point>> polys;
   for (size_t i = 0; i + 3 <= pts.size(); i += 3) polys.emplace_back(pts.data() + i, 3);
-  DrawThrough(c, PolygonsRegion(polys));
+  DrawThrough(c, Region::FromPolygons(polys));
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void Effect117(EffectContext& c) {
       pts.insert(pts.end(), {{x0, y0}, {x0 + q.w / 5, y0}, {x0, y0 + t}});
     }
   for (size_t i = 0; i < pts.size(); i += 3) polys.emplace_back(pts.data() + i, 3);
-  DrawThrough(c, PolygonsRegion(polys));
+  DrawThrough(c, Region::FromPolygons(polys));
 }
 
 }  // namespace glimmo

@@ -93,14 +93,6 @@ void AddSpeckle(RectSink& sink, int x, int k, int len, int across, common::Progr
   }
 }
 
-// Pairwise, so each sweep merges regions of similar size.
-Region UnionAll(std::vector<Region>& parts) {
-  if (parts.empty()) return {};
-  for (size_t width = 1; width < parts.size(); width *= 2)
-    for (size_t i = 0; i + width < parts.size(); i += 2 * width) parts[i] = parts[i].United(parts[i + width]);
-  return std::move(parts[0]);
-}
-
 int RoundInt(double v) { return common::RoundHalfEvenInt(v); }
 
 }  // namespace
@@ -143,18 +135,6 @@ Region RandomSquaresRegion(int p, int W, int H, common::ProgramRandom& random) {
     for (int y = 0; y < H; y += d)
       if (random.Random(100) < p) rects.push_back({x - d, y - d, x + d, y + d});
   return Region::FromRects(rects);
-}
-
-Region PolygonsRegion(std::span<const std::span<const Point>> polygons) {
-  std::vector<Region> parts;
-  parts.reserve(polygons.size());
-  for (auto poly : polygons) parts.push_back(Region::FromPolygon(poly));
-  return UnionAll(parts);
-}
-
-Region TriangleRegion(Point a, Point b, Point c) {
-  const Point pts[3] = {a, b, c};
-  return Region::FromPolygon(pts);
 }
 
 Region FanRegion(int p, bool clockwise, int W, int H) {

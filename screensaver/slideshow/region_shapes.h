@@ -34,9 +34,6 @@ Region SpeckleRegion(int x, int y, int k, int t, int W, int H, common::ProgramRa
 // Overlapping squares on a grid, each kept with probability p per cent.
 Region RandomSquaresRegion(int p, int W, int H, common::ProgramRandom& random);
 
-// Union of any number of polygons (winding rule each).
-Region PolygonsRegion(std::span<const std::span<const Point>> polygons);
-Region TriangleRegion(Point a, Point b, Point c);
 
 // Pie from straight up through p steps of pi/50, clockwise or not, with a
 // radius reaching the corners.

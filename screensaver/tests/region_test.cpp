@@ -133,6 +133,19 @@ TEST(RegionTest, PolygonFollowsPixelCentresAndTheWindingRule) {
   EXPECT_FALSE(s.Contains(3, 30));
 }
 
+TEST(RegionTest, SeveralPolygonsUniteWhicheverWayTheyAreTraced) {
+  // Two overlapping triangles, one clockwise and one anticlockwise: summing
+  // their windings would cancel the overlap, uniting them must not.
+  std::vector<Point> a = {{0, 0}, {20, 0}, {0, 20}};
+  std::vector<Point> b = {{5, 5}, {5, 25}, {25, 5}};
+  std::vector<Point> far = {{40, 0}, {44, 0}, {44, 4}, {40, 4}};
+  const std::span<const Point> polys[] = {a, b, far};
+  Region u = Region::FromPolygons(polys);
+  ASSERT_EQ(u.CheckInvariants(), "");
+  EXPECT_EQ(u, Region::FromPolygon(a).United(Region::FromPolygon(b)).United(Region::FromRect(40, 0, 44, 4)));
+  EXPECT_TRUE(u.Contains(7, 7));
+}
+
 TEST(RegionTest, RoundRectCornersAreQuarterEllipses) {
   // A 20 x 20 rectangle with 20 x 20 corners is the inscribed circle.
   Region c = Region::FromRoundRect(0, 0, 20, 20, 20, 20);
