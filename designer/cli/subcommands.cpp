@@ -13,6 +13,10 @@ const std::vector<TSubcommand>& Subcommands() {
       {"convert", "FILE.CVC -o OUT.CVC (--add-outer|--add-inner|--delete-outer|--delete-inner)",
        "two lanes more or fewer; a refusal exits with 2", RunConvert},
       {"equilibrate", "FILE.CVC -o OUT.CVC", "changeover tracks that even out lanes 1 and 2", RunEquilibrate},
+      {"render",
+       "FILE.CVC -o OUT.(png|pdf|svg) [--detail 1..5] [--scale S] [--color-code] [--grid on|off] "
+       "[--background white|grey|green|brown]",
+       "the work area as the designer shows it (PNG, SVG) or prints it (PDF)", RunRender},
   };
   return kTable;
 }

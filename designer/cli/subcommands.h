@@ -30,5 +30,6 @@ int RunClose(const TArgs& args, std::ostream& out, std::ostream& err);
 int RunLapTimes(const TArgs& args, std::ostream& out, std::ostream& err);
 int RunConvert(const TArgs& args, std::ostream& out, std::ostream& err);
 int RunEquilibrate(const TArgs& args, std::ostream& out, std::ostream& err);
+int RunRender(const TArgs& args, std::ostream& out, std::ostream& err);
 
 }  // namespace corvane::cli
