@@ -76,8 +76,8 @@ int ConversionRefusal(const TCircuit& c, TConversion conversion) {
     if (c.RequiredCount(tkCurvedChicane, false) > 0) return kTextHasCurvedChicanes;
   } else if (conversion == TConversion::AddInner) {
     if (Needs(c, tkInnerCurve)) return kTextHasInnerCurves;  // no smaller curve exists
-    if (Needs(c, tkAdaptationChicane)) return kTextTwoWidths;
-    if (c.RequiredCount(tkCurvedChicane, false) > 0) return kTextHasCurvedChicanes;
+    if (c.ContainsKind(tkAdaptationChicane)) return kTextTwoWidths;
+    if (c.ContainsKind(tkCurvedChicane)) return kTextHasCurvedChicanes;
     if (!InnerLanesConvertible(c)) return kTextHasOuterCurves;
   }
   return -1;
