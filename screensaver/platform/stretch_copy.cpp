@@ -30,22 +30,23 @@ struct Axis {
 };
 
 // Sets up one axis; false when nothing of it is drawn.
-bool MakeAxis(int d0, int d1, int s0, int s1, int dstLimit, int srcLimit, Axis& a) {
+bool MakeAxis(int64_t d0, int64_t d1, int64_t s0, int64_t s1, int dstLimit, int srcLimit, Axis& a) {
   a.mirrored = d1 < d0;
   if (a.mirrored) {
     // Covered pixels of a mirrored rectangle: edges exchanged, one pixel inward.
-    const int c0 = d1 + 1;
-    const int c1 = d0 - 1;
+    const int64_t c0 = d1 + 1;
+    d1 = d0 - 1;
     d0 = c0;
-    d1 = c1;
   }
-  a.cover0 = d0;
-  a.n = d1 - d0;
-  a.s0 = s0;
-  a.sn = s1 - s0;
-  if (a.n <= 0 || a.sn <= 0) return false;
-  a.first = std::max(d0, 0);
-  a.last = std::min(d1, dstLimit);
+  // Extents beyond any bitmap are refused rather than risking overflow in Sample.
+  constexpr int64_t kMaxExtent = int64_t{1} << 30;
+  if (d1 - d0 <= 0 || s1 - s0 <= 0 || d1 - d0 > kMaxExtent || s1 - s0 > kMaxExtent) return false;
+  a.cover0 = static_cast<int>(d0);
+  a.n = static_cast<int>(d1 - d0);
+  a.s0 = static_cast<int>(s0);
+  a.sn = static_cast<int>(s1 - s0);
+  a.first = static_cast<int>(std::max<int64_t>(d0, 0));
+  a.last = static_cast<int>(std::min<int64_t>(d1, dstLimit));
   // Samples move monotonically along the run: trim the ends that fall outside src.
   while (a.first < a.last && (a.SourceOf(a.first) < 0 || a.SourceOf(a.first) >= srcLimit)) ++a.first;
   while (a.last > a.first && (a.SourceOf(a.last - 1) < 0 || a.SourceOf(a.last - 1) >= srcLimit)) --a.last;

@@ -55,6 +55,8 @@ TEST(StretchCopy, SamplesThePixelUnderEachDestinationCentre) {
       {"source left of the bitmap", "ABCD", {-2, 0, 2, 1}, 4, {0, 0, 4, 1}, "..AB"},
       {"empty source", "AB", {1, 0, 1, 1}, 2, {0, 0, 2, 1}, ".."},
       {"empty destination", "AB", {0, 0, 2, 1}, 2, {1, 0, 1, 1}, ".."},
+      {"extents past any bitmap are refused", "AB", {0, 0, 2, 1}, 2, {-2000000000, 0, 2000000000, 1}, ".."},
+      {"edges at the ends of int", "AB", {0, 0, 2, 1}, 2, MirroredX({-2147483647, 0, 2147483646, 1}), ".."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
