@@ -96,6 +96,14 @@ TEST(RectangleEffects, CornersAndCentreOnASquare) {
   const Case cases[] = {
       {37, [](int x, int y) { return x < 4 && y < 4 ? New(2 * x + 1, 2 * y + 1) : Old(x, y); }},
       {41, [](int x, int y) { return x < 4 && y < 4 ? New(x + 4, y + 4) : Old(x, y); }},
+      // The top-left 4 x 4 of the picture stretched over 12 x 12, its first 8 seen.
+      {47,
+       [](int x, int y) {
+         const int from[8] = {0, 0, 0, 1, 1, 1, 2, 2};
+         return New(from[x], from[y]);
+       }},
+      // The middle 4 x 4 stretched over 16 x 16 around the centre.
+      {51, [](int x, int y) { return New(x < 4 ? 3 : 4, y < 4 ? 3 : 4); }},
       {45, [](int x, int y) { return x >= 4 && y >= 4 ? New(x, y) : Old(x, y); }},
       {52, [](int x, int y) { return x >= 2 && x < 6 && y >= 2 && y < 6 ? New(2 * x - 3, 2 * y - 3) : Old(x, y); }},
       {53, [](int x, int y) { return x >= 2 && x < 6 && y >= 2 && y < 6 ? New(x, y) : Old(x, y); }},
