@@ -191,6 +191,19 @@ void TMyMusicSet::StopMusic() {
   currentTrack_.clear();
 }
 
+void TMyMusicSet::StartMusic(bool playMusic, const std::vector<std::string>& music, bool randomMusic,
+                             bool loopMusic) {
+  if (!playMusic || music.empty()) return;
+  StopMusic();
+  SetPlaylist(music, randomMusic, loopMusic);
+  PlayTrack();
+}
+
+void TMyMusicSet::EndMusic() {
+  ClearPlaylist();
+  StopMusic();
+}
+
 void TMyMusicSet::Report(const std::string& file, const std::string& message, int code) {
   if (OnError) OnError(file, message, code);
 }

@@ -42,6 +42,12 @@ class TMyMusicSet {
   void PlayTrack(const std::string& file = "");
   void StopMusic();
 
+  // The full-screen window's use: at the start of the show (music only when
+  // wanted and listed), and on closing, where the list is cleared before
+  // stopping so that the end notice of the stopped track starts nothing.
+  void StartMusic(bool playMusic, const std::vector<std::string>& music, bool randomMusic, bool loopMusic);
+  void EndMusic();
+
   // The MP3 choice: true plays MP3 files through the media player.
   void SetMediaPlayerMp3(bool v) { mediaPlayerMp3_ = v; }
   bool MediaPlayerMp3() const { return mediaPlayerMp3_; }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <sstream>
 
 #include "screensaver/tests/music_fixtures.h"
 
@@ -163,6 +164,41 @@ TEST_F(MpegPlayer, StreamModeReadsThroughTheEvents) {
     p.CloseStream();
     EXPECT_EQ(closes, 1);
   }
+}
+
+// Nice values of this process's threads.
+std::vector<int> ThreadNiceValues() {
+  std::vector<int> values;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    std::ifstream in(task.path() / "stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 19 && fields >> field; ++i) {
+      if (i == 19) values.push_back(std::stoi(field));
+    }
+  }
+  return values;
+}
+
+TEST_F(MpegPlayer, IdlePriorityLowersThePlaybackThread) {
+  std::string mp3 = Tone("long.mp3", 44100 * 120, 44100, 1);
+  player_.SetPlayerPriority(TPlayPriority::Idle);
+  player_.LoadDecoder();
+  player_.SetStreamName(mp3);
+  std::vector<int> before = ThreadNiceValues();
+  player_.PlayStream();
+  player_.PauseStream(true);
+  // The thread sets its priority as it starts, which may be a moment later.
+  bool lowered = WaitFor(
+      [] {
+        std::vector<int> during = ThreadNiceValues();
+        return std::count(during.begin(), during.end(), 15) == 1;
+      },
+      std::chrono::seconds(5));
+  player_.CloseStream();
+  EXPECT_EQ(std::count(before.begin(), before.end(), 15), 0);
+  EXPECT_TRUE(lowered);
 }
 
 TEST_F(MpegPlayer, TimerSettings) {

@@ -269,6 +269,31 @@ TEST_F(MusicSet, AMissingFileEndsTheMusic) {
   EXPECT_EQ(set->CurrentTrack(), "");
 }
 
+TEST_F(MusicSet, StartMusicOnlyWhenWantedAndListed) {
+  auto files = Files({"1.wav", "2.wav"});
+  struct Case {
+    bool playMusic;
+    std::vector<std::string> music;
+    size_t played;
+  };
+  for (const Case& c : {Case{false, files, 0}, Case{true, {}, 0}, Case{true, files, 1}}) {
+    log_ = {};
+    auto set = MakeSet();
+    set->StartMusic(c.playMusic, c.music, false, true);
+    EXPECT_EQ(log_.played.size(), c.played);
+    EXPECT_EQ(set->List().size(), c.played ? files.size() : 0u);
+  }
+
+  // Starting again stops what plays and begins the list anew.
+  log_ = {};
+  auto set = MakeSet();
+  set->StartMusic(true, files, false, true);
+  Media(*set).Finish(true);
+  set->StartMusic(true, files, false, true);
+  EXPECT_EQ(log_.stops, 1);
+  EXPECT_EQ(log_.played, (std::vector<std::string>{"1.wav", "2.wav", "1.wav"}));
+}
+
 TEST_F(MusicSet, ASingleFileReplacesTheList) {
   auto files = Files({"1.wav", "2.wav"});
   auto set = MakeSet();
@@ -293,8 +318,11 @@ TEST_F(MusicSet, ClosingClearsTheListBeforeStopping) {
     ASSERT_TRUE(failures_.empty()) << failures_[0].message;
     ASSERT_EQ(Current(*set), "first.mp3");
     ASSERT_TRUE(WaitFor([&] { return set->MpegPlayer()->PlayerMode() == 4; }, std::chrono::seconds(10)));
-    if (clearFirst) set->ClearPlaylist();
-    set->StopMusic();
+    if (clearFirst) {
+      set->EndMusic();
+    } else {
+      set->StopMusic();
+    }
     ASSERT_TRUE(timer_->Tick());
     EXPECT_EQ(Current(*set), clearFirst ? "" : "second.mp3");
     set->StopMusic();
@@ -304,8 +332,7 @@ TEST_F(MusicSet, ClosingClearsTheListBeforeStopping) {
   auto set = MakeSet();
   set->SetPlaylist(Files({"1.wav", "2.wav"}), false, true);
   set->PlayTrack();
-  set->ClearPlaylist();
-  set->StopMusic();
+  set->EndMusic();
   EXPECT_EQ(log_.stops, 1);
   Media(*set).Finish(false);
   EXPECT_EQ(log_.played, std::vector<std::string>{"1.wav"});
