@@ -37,6 +37,7 @@ class MainWindowTest : public QObject {
   void openAfterYesAndCancelledSaveKeepsTheWork();
   void brokenFileLeavesTheCircuitAsItWas();
   void unstorableCharactersAreAnnouncedBeforeSaving();
+  void failedSaveSaysWhyAndKeepsModified();
 };
 
 void MainWindowTest::startsInSpanishWithoutStockFile() {
@@ -393,6 +394,23 @@ void MainWindowTest::unstorableCharactersAreAnnouncedBeforeSaving() {
   QCOMPARE(d.Prompts.Confirms, 2);
   QVERIFY(std::filesystem::exists(file));
   QVERIFY(!d.Circuit().Modified);
+}
+
+void MainWindowTest::failedSaveSaysWhyAndKeepsModified() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  const std::string file = d.Path("no-such-folder/a.CVC");
+  d.Prompts.SaveFiles = {file};
+  d.Item("FileSaveItem")->trigger();
+  QCOMPARE(d.Prompts.Messages.size(), size_t(1));
+  QVERIFY(d.Prompts.Messages[0].find("no-such-folder") != std::string::npos);
+  QVERIFY(d.Circuit().Modified);
+  QCOMPARE(d.Circuit().Title, std::string("Untitled"));
+  // Closing with Yes and the same failure keeps the window open.
+  d.Prompts.SaveAnswers = {TSaveAnswer::Yes};
+  d.Prompts.SaveFiles = {file};
+  QVERIFY(!d.Form().close());
+  QCOMPARE(d.Prompts.Messages.size(), size_t(2));
 }
 
 QTEST_MAIN(MainWindowTest)

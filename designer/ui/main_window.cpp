@@ -180,7 +180,9 @@ void TSDIAppForm::CreateWidgets() {
   for (int i = 0; i < 4; ++i) {
     panels_[i] = new QLabel(bar);
     panels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
-    panels_[i]->setFixedWidth(kPanelWidths[i]);
+    // At least the classic widths; wider when the text needs it, as our
+    // fonts are wider than the original's.
+    panels_[i]->setMinimumWidth(kPanelWidths[i]);
     panels_[i]->setFrameShape(QFrame::StyledPanel);
     bar->addWidget(panels_[i]);
   }

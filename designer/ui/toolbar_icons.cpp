@@ -102,7 +102,7 @@ QIcon GlyphIcon(const char* glyph) {
 QIcon PieceButtonIcon(TTrackKind kind) {
   const TTrackSystem system = KindDimensions(kind, tsSCX).Exists ? tsSCX : tsNINCO;
   TCircuit circuit(0, 0);
-  circuit.DetailLevel = 1;
+  circuit.DetailLevel = 3;
   circuit.GridVisible = false;
   // Pointing up the button; a first pass finds the size, the second places it.
   const double heading = -std::numbers::pi / 2;
@@ -114,7 +114,10 @@ QIcon PieceButtonIcon(TTrackKind kind) {
     minY = std::min(minY, probe.Points[i].Y);
     maxY = std::max(maxY, probe.Points[i].Y);
   }
-  circuit.Scale = std::max(maxX - minX, maxY - minY) / (kIconSize - 2);
+  // One scale for every piece, so a half straight looks half as long;
+  // only a piece too big for the button is drawn smaller.
+  const double common = KindDimensions(tkStandardStraight, system).LengthOrSweep / (kIconSize - 2);
+  circuit.Scale = std::max(common, std::max(maxX - minX, maxY - minY) / (kIconSize - 2));
   const double x = (kIconSize / 2.0) * circuit.Scale - (minX + maxX) / 2;
   const double y = (kIconSize / 2.0) * circuit.Scale - (minY + maxY) / 2;
   TTrack piece = TTrack::Create(circuit, kind, x, y, heading, 1, system);
