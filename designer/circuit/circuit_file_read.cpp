@@ -23,6 +23,7 @@ constexpr int kMinWorkArea = 1000;  // mm, the settings dialog's limits
 constexpr int kMaxWorkArea = 12000;
 constexpr int kMaxGridSize = kMaxWorkArea;
 constexpr int kMaxIconKind = 5;
+constexpr int kMaxScale = 1000;  // mm per pixel
 
 struct TMalformed {
   int Line;
@@ -186,8 +187,10 @@ TParsedCircuit Parse(std::string_view bytes) {
   const int detail = r.Int("detail level");
   c.DetailLevel = adjust.Clamp(r.Line(), "detail level", detail, 1, 5);
   const int scale = r.Int("scale");
-  // Pixels are millimetres divided by the scale.
-  c.Scale = scale > 0 ? scale : adjust.Replace(r.Line(), "scale", scale, 5);
+  // Pixels are millimetres divided by the scale: none may be 0, and even
+  // the largest work area keeps a drawing of some pixels.
+  c.Scale = scale <= 0 ? adjust.Replace(r.Line(), "scale", scale, 5)
+                       : adjust.Clamp(r.Line(), "scale", scale, 1, kMaxScale);
   c.ShowColorCode = r.Bool();
   const int length = r.Int("work area length");
   out.Context.WorkAreaLength = adjust.Clamp(r.Line(), "work area length", length, kMinWorkArea, kMaxWorkArea);

@@ -400,6 +400,7 @@ TEST(CircuitFile, ValuesThatWouldStallTheProgramAreBroughtIntoRange) {
       {17, "0", [](const TCircuit& c, const TLoadReport&) { return c.DetailLevel; }, 1},
       {18, "0", [](const TCircuit& c, const TLoadReport&) { return static_cast<int>(c.Scale); }, 5},
       {18, "-3", [](const TCircuit& c, const TLoadReport&) { return static_cast<int>(c.Scale); }, 5},
+      {18, "5000", [](const TCircuit& c, const TLoadReport&) { return static_cast<int>(c.Scale); }, 1000},
       {20, "50", [](const TCircuit&, const TLoadReport& r) { return r.Context.WorkAreaLength; }, 1000},
       {21, "99999", [](const TCircuit&, const TLoadReport& r) { return r.Context.WorkAreaWidth; }, 12000},
       {34, "7", [](const TCircuit& c, const TLoadReport&) { return c.Icons[3].Kind; }, 0},
