@@ -75,6 +75,40 @@ TEST_F(CorvaneRender, PdfAndSvg) {
   EXPECT_NE(text.find("<title>oval</title>"), std::string::npos);
 }
 
+// A 24-bit BMP of w x h pixels of one colour.
+std::string Bmp(int w, int h) {
+  const int row = (3 * w + 3) / 4 * 4;
+  const int size = 54 + row * h;
+  std::string b(static_cast<size_t>(size), '\0');
+  auto le = [&b](size_t at, int v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  b[0] = 'B', b[1] = 'M';
+  le(2, size, 4), le(10, 54, 4), le(14, 40, 4), le(18, w, 4), le(22, h, 4), le(26, 1, 2), le(28, 24, 2);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) b[54 + y * row + 3 * x + 2] = static_cast<char>(0xC0);  // red
+  }
+  return b;
+}
+
+TEST_F(CorvaneRender, TemplatePictureIsDrawnWhenShown) {
+  const std::string picture = Out("plan.bmp");
+  testing::WriteBytes(picture, Bmp(4, 2));
+  for (bool shown : {true, false}) {
+    TCircuit c(1000, 1000);
+    c.AppendPiece(tkStandardStraight, 0, tsNINCO);
+    c.TemplateFile = picture;
+    c.ShowTemplate = shown;
+    ASSERT_TRUE(SaveToFile(c, Out("plan.CVC"), {}).Saved);
+    const auto run = RunCorvane({"render", Out("plan.CVC"), "-o", Out("plan.svg"), "--scale", "5"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string svg = testing::ReadBytes(Out("plan.svg"));
+    // Twice as wide as high: the whole 600 pixel length, 300 high, at the corner.
+    const bool drawn = svg.find("<image x=\"0\" y=\"0\" width=\"600\" height=\"300\"") != std::string::npos;
+    EXPECT_EQ(drawn, shown) << svg.substr(0, 600);
+  }
+}
+
 TEST_F(CorvaneRender, BadCircuitFileExitsWithTwo) {
   const std::string bad = Out("bad.CVC");
   testing::WriteBytes(bad, "oval\r\n5\r\nnot a number\r\n");

@@ -34,10 +34,10 @@ struct OnePiece {
     Piece().Draw(circuit, canvas, false);
     return canvas;
   }
-  RecordingCanvas Shadow() {
+  RecordingCanvas Shadow(bool forPrinting = false) {
     Piece().ComputeOutline(circuit);
     RecordingCanvas canvas;
-    Piece().DrawShadow(circuit, canvas, false);
+    Piece().DrawShadow(circuit, canvas, forPrinting);
     return canvas;
   }
 };
@@ -254,17 +254,19 @@ TEST(TrackDrawing, ShadowColourFollowsBackground) {
   struct Case {
     TColor background;
     bool showTemplate;
+    bool printing;
     TColor shadow;
   };
-  const Case cases[] = {{kClWhite, false, Rgb(127, 127, 127)},
-                        {0xA0A0A0, false, 0x505050},
-                        {0xA0A0A0, true, Rgb(127, 127, 127)},
-                        {Rgb(0, 128, 0), false, Rgb(0, 48, 0)}};
+  const Case cases[] = {{kClWhite, false, false, Rgb(127, 127, 127)},
+                        {0xA0A0A0, false, false, 0x505050},
+                        {0xA0A0A0, true, false, Rgb(127, 127, 127)},
+                        {0xA0A0A0, false, true, Rgb(127, 127, 127)},
+                        {Rgb(0, 128, 0), false, false, Rgb(0, 48, 0)}};
   for (const Case& k : cases) {
     OnePiece p(tkStandardStraight);
     p.circuit.BackgroundColor = k.background;
     p.circuit.ShowTemplate = k.showTemplate;
-    RecordingCanvas canvas = p.Shadow();
+    RecordingCanvas canvas = p.Shadow(k.printing);
     auto polys = canvas.CallsOf(CanvasOp::kPolygon);
     ASSERT_EQ(polys.size(), 1u);
     EXPECT_EQ(polys[0].Brush.Color, k.shadow);
