@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstring>
 #include <sstream>
 
@@ -64,7 +65,20 @@ TEST_F(MpegPlayer, PlaysToAPcmFileAndReportsTheEndWithinOnePoll) {
   EXPECT_EQ(player_.PlayedXTimes(), 1);
   EXPECT_NEAR(player_.StreamLength(), 1000, 30);
 
-  auto start = std::chrono::steady_clock::now();
+  // A watcher notes when the library's own thread finishes the track.
+  DecoderLibrary::Status status;
+  auto watcherLibrary = DecoderLibrary::Load(MPEGDLL_PATH, &status);
+  ASSERT_TRUE(watcherLibrary);
+  std::atomic<bool> watching{true};
+  std::atomic<int64_t> endedAt{0};
+  auto now = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
+  std::thread watcher([&] {
+    while (watching && endedAt == 0) {
+      if (watcherLibrary->Api().GetPlayerMode() == 4) endedAt = now();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+
   player_.PlayStream();
   EXPECT_EQ(player_.PlayedXTimes(), 2);
   // Polled once at once; that poll may already see the end of so short a
@@ -73,10 +87,14 @@ TEST_F(MpegPlayer, PlaysToAPcmFileAndReportsTheEndWithinOnePoll) {
   EXPECT_EQ(positions[0].second, player_.StreamLength());
   EXPECT_TRUE(timer_->Enabled() || ends == 1);
 
-  ASSERT_TRUE(TickUntil(*timer_, [&] { return ends > 0; }, std::chrono::seconds(5)));
-  auto latency = std::chrono::steady_clock::now() - start;
-  // The track ended after PlayStream, so this bounds the delay after its end.
-  EXPECT_LT(latency, std::chrono::milliseconds(1500));
+  bool ended = TickUntil(*timer_, [&] { return ends > 0; }, std::chrono::seconds(5));
+  int64_t noticedAt = now();
+  watching = false;
+  watcher.join();
+  ASSERT_TRUE(ended);
+  ASSERT_NE(endedAt, 0);
+  // One poll interval at most, plus the test's own scheduling.
+  EXPECT_LT(std::chrono::steady_clock::duration(noticedAt - endedAt), std::chrono::milliseconds(1200));
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(timer_->Enabled());
   EXPECT_NEAR(PcmSamples(), 44100, kFrame);
