@@ -13,7 +13,11 @@ void CopyBitmap(Bitmap24& dst, Point at, const Bitmap24& src, const Rect& from) 
   const int sx = s.left + (d.left - (s.left + at.x - from.left));
   const int sy = s.top + (d.top - (s.top + at.y - from.top));
   const size_t bytes = static_cast<size_t>(d.Width()) * 3;
-  for (int y = 0; y < d.Height(); ++y) {
+  // Within one bitmap a move downwards must walk the rows bottom-up, or it
+  // reads rows it has already overwritten.
+  const bool bottomUp = &dst == &src && d.top > sy;
+  for (int i = 0; i < d.Height(); ++i) {
+    const int y = bottomUp ? d.Height() - 1 - i : i;
     std::memmove(dst.Scanline(d.top + y) + 3 * d.left, src.Scanline(sy + y) + 3 * sx, bytes);
   }
 }

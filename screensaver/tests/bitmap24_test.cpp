@@ -81,6 +81,18 @@ TEST(Blit, CopyWithinOneBitmapMovesOverlappingRows) {
   for (int x = 0; x < 5; ++x) EXPECT_EQ(b.Pixel(x, 0).r, expected[x]) << x;
 }
 
+TEST(Blit, CopyWithinOneBitmapMovesOverlappingColumnsBothWays) {
+  // Rows 0..3 moved down by 2, and back up by 2.
+  Bitmap24 b = Bitmap24::Create(1, 6);
+  for (int y = 0; y < 6; ++y) b.SetPixel(0, y, {static_cast<uint8_t>(y), 0, 0});
+  CopyBitmap(b, {0, 2}, b, {0, 0, 1, 4});
+  const int down[] = {0, 1, 0, 1, 2, 3};
+  for (int y = 0; y < 6; ++y) EXPECT_EQ(b.Pixel(0, y).r, down[y]) << y;
+  CopyBitmap(b, {0, 0}, b, {0, 2, 1, 6});
+  const int up[] = {0, 1, 2, 3, 2, 3};
+  for (int y = 0; y < 6; ++y) EXPECT_EQ(b.Pixel(0, y).r, up[y]) << y;
+}
+
 TEST(Blit, FillRectStaysInsideTheBitmap) {
   Bitmap24 b = Bitmap24::Create(4, 3);
   FillRect(b, {2, -5, 9, 2}, {7, 8, 9});
