@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/file_names.h"
 #include "common/whole_file.h"
 #include "designer/ui/texts.h"
 
@@ -125,7 +124,8 @@ TStockLoad TStockFile::Load() {
 
 TStockSave TStockFile::Save(const TTrackList& stock, int language) {
   TStockSave result;
-  const std::string folder = common::ExtractFilePath(path_);
+  // The per-user folder is only made on the first save.
+  const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

@@ -1,6 +1,7 @@
 #include "designer/circuit/circuit_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -492,6 +493,18 @@ TEST(CircuitFile, FailedSaveReportsTheSystemsReasonAndLeavesNoFile) {
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                           std::filesystem::directory_iterator()), 1);
+}
+
+TEST(CircuitFile, ReplacingAFileKeepsItsPermissions) {
+  TempFolder dir;
+  namespace fs = std::filesystem;
+  TCircuit c = MakeCircuit(1, true, {tkStandardStraight});
+  ::umask(022);
+  ASSERT_TRUE(SaveToFile(c, dir / "p.CVC", {}, {'.'}).Saved);
+  EXPECT_EQ(fs::status(dir / "p.CVC").permissions(), fs::perms(0644));
+  fs::permissions(dir / "p.CVC", fs::perms(0640));
+  ASSERT_TRUE(SaveToFile(c, dir / "p.CVC", {}, {'.'}).Saved);
+  EXPECT_EQ(fs::status(dir / "p.CVC").permissions(), fs::perms(0640));
 }
 
 // Inputs the fuzzer once found: each must load and then save to a fixed point.
