@@ -139,11 +139,13 @@ void TCustomGlimmoscreen::Animate() {
 void TCustomGlimmoscreen::Prepare() {
   const Size size = picture_.GetSize();
   const Rgb colour = ColourToRgb(color_);
+  // What the user sees now where the picture goes; composed afresh, as a
+  // repaint may still be pending.
+  Compose();
   frame_.frame = Bitmap24::Create(size);
   FillRect(frame_.frame, frame_.frame.Bounds(), colour);
   UpdatePictureRect();
 
-  // What the user sees now where the picture goes.
   frame_.oldImage = Bitmap24::Create(size);
   FillRect(frame_.oldImage, frame_.oldImage.Bounds(), colour);
   Rect source = pictureRect_;
