@@ -1,6 +1,8 @@
 #include "designer/ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -46,6 +48,13 @@ TSDIAppForm::TSDIAppForm(UserPrompts& prompts, TStockFile& stock, QWidget* paren
   CreateWidgets();
   CreateMenus();
   WindowCreation();
+  // The refresh is also the activation handler, but a closing pop-up menu
+  // (choosing an accessory) must not end the mode it has just started.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+    const bool fromPopup = focusWasPopup_;
+    focusWasPopup_ = now && now->type() == Qt::Popup;
+    if (now && now == windowHandle() && !fromPopup && Circuit) FormActualize();
+  });
 }
 
 TSDIAppForm::~TSDIAppForm() = default;
@@ -343,7 +352,6 @@ bool TSDIAppForm::event(QEvent* e) {
     SetPanelText(0, static_cast<QStatusTipEvent*>(e)->tip());
     return true;
   }
-  if (e->type() == QEvent::WindowActivate && Circuit) FormActualize();
   return QMainWindow::event(e);
 }
 

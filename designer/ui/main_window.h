@@ -98,6 +98,9 @@ class TSDIAppForm : public QMainWindow {
 
   // The about box shown by HelpAbout1; set by start-up.
   std::function<void()> ShowAboutBox;
+  // Set by the stock control window: brings its numbers up to date at
+  // every refresh while it is shown.
+  std::function<void()> UpdateStockControl;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -189,6 +192,7 @@ class TSDIAppForm : public QMainWindow {
   int DragStartX = 0, DragStartY = 0, MeasureEndX = 0, MeasureEndY = 0;
   QImage IconDragBitmap;
   QPoint resizePress_;
+  bool focusWasPopup_ = false;
   QToolButton* pressedCurve_ = nullptr;
   Qt::MouseButton pressedCurveButton_ = Qt::NoButton;
 

@@ -39,6 +39,7 @@ void TSDIAppForm::FormActualize() {
   MeasureMode = false;
 
   setWindowTitle(Q("SlotCorvane - " + c.Title));
+  if (UpdateStockControl) UpdateStockControl();
   UpdateMinScale();
   PaintDrawing(true);
   PlaceHandleAndBand();
