@@ -163,6 +163,7 @@ void MainWindowTest::toolBarInsertsBuildTheChainAndFillThePanels() {
   QCOMPARE(d.Circuit().Count(), 3);
   QCOMPARE(d.Circuit().Pieces[3].Kind, corvane::tkHalfStraight);
   QCOMPARE(d.Circuit().SelFirst, 3);
+  QCOMPARE(d.Form().UndoCircuit->Count(), 2);  // each insert keeps the state before it
   QCOMPARE(d.Panel(2), QString("100 x 18 cm"));
   QCOMPARE(d.Panel(3), QString("100 + 100 cm"));
   d.HoverToolBar1();
