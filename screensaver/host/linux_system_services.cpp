@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "screensaver/host/start_up.h"
+#include "screensaver/host/x11_window_tools.h"
 
 #ifndef GLIMMOSAVER_PREFIX
 #define GLIMMOSAVER_PREFIX "/usr/local"
@@ -20,31 +21,6 @@
 
 namespace glimmo {
 
-namespace {
-
-// Our own Display must not end the process on an X error (a window that went
-// away meanwhile gives BadWindow).
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-class XConnection {
- public:
-  XConnection() : display_(XOpenDisplay(nullptr)) {
-    if (display_) previous_ = XSetErrorHandler(IgnoreXError);
-  }
-  ~XConnection() {
-    if (!display_) return;
-    XSync(display_, False);
-    XSetErrorHandler(previous_);
-    XCloseDisplay(display_);
-  }
-  Display* get() const { return display_; }
-
- private:
-  Display* display_;
-  XErrorHandler previous_ = nullptr;
-};
-
-}  // namespace
 
 bool LinuxSystemServices::AcquireSingleInstance(const std::string& name) {
   auto runtime = EnvironmentValue("XDG_RUNTIME_DIR");
@@ -72,7 +48,7 @@ std::vector<std::string> LinuxSystemServices::FallbackInstallFolders() {
 }
 
 WindowId LinuxSystemServices::ForegroundWindow() {
-  XConnection x;
+  X11Connection x;
   if (!x.get()) return 0;
   Atom active = XInternAtom(x.get(), "_NET_ACTIVE_WINDOW", True);
   if (active == None) return 0;
@@ -90,7 +66,7 @@ WindowId LinuxSystemServices::ForegroundWindow() {
 }
 
 void LinuxSystemServices::SetForegroundWindow(WindowId window) {
-  XConnection x;
+  X11Connection x;
   if (!x.get() || window == 0) return;
   // Ask the window manager, as a pager would (source 2), so it obeys.
   XEvent event{};
