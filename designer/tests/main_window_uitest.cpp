@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 #include <filesystem>
 #include <set>
@@ -61,6 +62,10 @@ void MainWindowTest::startsInEnglishFromStockFileAndWritesItBackOnClose() {
     QCOMPARE(d.Form().findChild<QMenu*>("File1")->title(), QString("File"));
     QCOMPARE(d.Button("ToolButton24")->toolTip(), QString("Standard Straight"));
     QCOMPARE(d.Button("ToolButton24")->statusTip(), QString("Inserts a Standard Straight"));
+    // The dialogs that exist take the language too.
+    QCOMPARE(d.App->AboutBox().windowTitle(), QString("About SlotCorvane"));
+    QCOMPARE(d.App->SaveQuestionDialog().Label1->text(), QString("Do you wish to save changes?"));
+    QCOMPARE(d.App->SaveQuestionDialog().Button3->text(), QString("Cancel"));
     QVERIFY(d.Form().close());
     std::ifstream in(stockPath, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
