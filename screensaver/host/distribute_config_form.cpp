@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "screensaver/host/colour_combo.h"
 #include "screensaver/host/link_label.h"
 
@@ -65,6 +67,11 @@ TDistributeConfigForm::TDistributeConfigForm(TSaverSetting& setting, std::string
   setObjectName("DistributeConfigForm");
   setWindowTitle("Image Saver Setting");
   setFixedSize(438, 334);
+  // The controls are placed for a small dialog font; the desktop's usual
+  // larger one would run texts into the next control.
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
   BuildHeader();
   PageControl1 = Make<QTabWidget>(this, "PageControl1", QRect(21, 85, 397, 201));
   BuildOptionsPage();
@@ -115,7 +122,7 @@ void TDistributeConfigForm::BuildOptionsPage() {
   auto* group1 = Make<QGroupBox>(TabSheet1, "FlatGroupBox1", QRect(252, 15, 121, 94), "Image Size");
   OptimizationRadio = Make<QRadioButton>(group1, "OptimizationRadio", QRect(10, 18, 105, 17), "Optimization");
   OriginalRadio = Make<QRadioButton>(group1, "OriginalRadio", QRect(10, 36, 105, 17), "Original Size");
-  StretchRadio = Make<QRadioButton>(group1, "StretchRadio", QRect(10, 54, 105, 17), "Stretch to Screen");
+  StretchRadio = Make<QRadioButton>(group1, "StretchRadio", QRect(8, 54, 112, 17), "Stretch to Screen");
   OptimizationRadio->setChecked(true);
   auto* group2 = Make<QGroupBox>(TabSheet1, "FlatGroupBox2", QRect(252, 95, 121, 66), "Image Sequence");
   NormalizeRadio = Make<QRadioButton>(group2, "NormalizeRadio", QRect(10, 20, 105, 17), "Normalize");
@@ -169,7 +176,9 @@ void TDistributeConfigForm::BuildButtons() {
   grey.setColor(QPalette::WindowText, Qt::gray);
   _Text2glimmo = MakeLabel<QLabel>(this, "_Text2glimmo", QPoint(25, 300), "- Powered by");
   _Text2glimmo->setPalette(grey);
-  _TextWebsite = MakeLabel<TLinkLabel>(this, "_TextWebsite", QPoint(90, 300), "GlimmoSaver");
+  // At 90 unless the credit text is wider in this font.
+  const int creditX = std::max(90, _Text2glimmo->geometry().right() + 4);
+  _TextWebsite = MakeLabel<TLinkLabel>(this, "_TextWebsite", QPoint(creditX, 300), "GlimmoSaver");
   _TextWebsite->setPalette(grey);
   QFont underlined = _TextWebsite->font();
   underlined.setUnderline(true);

@@ -1,0 +1,147 @@
+// The preview window: alone, an ordinary window; given a host X11 window,
+// a frameless child filling it, following its size, and ending cleanly
+// when the host goes. The embedding runs only on X11 (ctest starts this
+// program a second time under Xvfb for it).
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "screensaver/host/preview_form.h"
+#include "screensaver/slideshow/run_glimmoscreen.h"
+
+// Xlib last: its macros break Qt's headers.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+using namespace glimmo;
+
+namespace {
+
+struct Fixture {
+  QTemporaryDir folder;
+  TSaverSetting setting;
+  ProfileFile ini;
+  TSaverPaths paths;
+
+  Fixture() {
+    const QString picture = folder.filePath("red.jpg");
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(QColor(220, 20, 20));
+    image.save(picture, "JPG");
+    setting.Pictures = {picture.toStdString()};
+    setting.ImageInterval = 1;
+    setting.EffectSpeed2 = 1;
+  }
+};
+
+// A plain white X11 window of another connection: the host a control
+// panel would give.
+class HostWindow {
+ public:
+  HostWindow(int w, int h) : display_(XOpenDisplay(nullptr)) {
+    if (!display_) return;
+    const int screen = DefaultScreen(display_);
+    // Away from the screen's corner, where a preview left unembedded would sit.
+    window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 600, 400, w, h, 0, 0,
+                                  WhitePixel(display_, screen));
+    XMapWindow(display_, window_);
+    XSync(display_, False);
+  }
+  ~HostWindow() {
+    if (!display_) return;
+    Destroy();
+    XCloseDisplay(display_);
+  }
+  WindowId Id() const { return window_; }
+  void Resize(int w, int h) {
+    XResizeWindow(display_, window_, w, h);
+    XSync(display_, False);
+  }
+  void Destroy() {
+    if (window_) XDestroyWindow(display_, window_);
+    window_ = 0;
+    XSync(display_, False);
+  }
+  // The X11 parent of `child`.
+  Window ParentOf(WindowId child) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, static_cast<Window>(child), &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    return parent;
+  }
+  // Share of the window's pixels that are no longer the host's white.
+  double ChangedShare(int w, int h) {
+    XImage* image = XGetImage(display_, window_, 0, 0, w, h, AllPlanes, ZPixmap);
+    if (!image) return -1;
+    const unsigned long white = WhitePixel(display_, DefaultScreen(display_));
+    int changed = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) changed += XGetPixel(image, x, y) != white;
+    XDestroyImage(image);
+    return double(changed) / (w * h);
+  }
+
+ private:
+  Display* display_;
+  Window window_ = 0;
+};
+
+}  // namespace
+
+class PreviewFormTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void aloneIsAnOrdinaryWindow() {
+    Fixture f;
+    TPreviewForm form(0, f.setting, f.ini, f.paths);
+    QVERIFY(!form.Embedded());
+    QCOMPARE(form.windowTitle(), QString("PreviewForm"));
+    QCOMPARE(form.size(), QSize(517, 392));
+    QVERIFY(!form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TRunGlimmoscreen* driver = form.Driver();
+    QVERIFY(driver && driver->Preview && driver->Screen);
+    QVERIFY(driver->Screen->isVisible());
+    QTRY_COMPARE(driver->Screen->size(), form.size());
+  }
+
+  void embeddedFillsAndFollowsTheHost() {
+    if (QGuiApplication::platformName() != "xcb") QSKIP("embedding needs an X server");
+    Fixture f;
+    HostWindow host(320, 200);
+    TPreviewForm form(host.Id(), f.setting, f.ini, f.paths);
+    bool gone = false;
+    form.OnHostGone = [&gone] { gone = true; };
+    QVERIFY(form.Embedded());
+    QCOMPARE(form.geometry(), QRect(0, 0, 320, 200));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(static_cast<WindowId>(host.ParentOf(form.winId())), host.Id());
+    // The first picture's transition paints over the host's white.
+    QTRY_VERIFY_WITH_TIMEOUT(host.ChangedShare(320, 200) > 0.5, 8000);
+
+    host.Resize(400, 260);
+    QTRY_COMPARE_WITH_TIMEOUT(form.geometry(), QRect(0, 0, 400, 260), 3000);
+
+    host.Destroy();
+    QTRY_VERIFY_WITH_TIMEOUT(gone, 3000);
+    QVERIFY(!form.isVisible());
+  }
+
+  void anIdThatIsNoWindowLeavesTheOrdinaryWindow() {
+    if (QGuiApplication::platformName() != "xcb") QSKIP("needs an X server");
+    Fixture f;
+    TPreviewForm form(0x7FFFFFF0, f.setting, f.ini, f.paths);
+    QVERIFY(!form.Embedded());
+    QCOMPARE(form.size(), QSize(517, 392));
+  }
+};
+
+QTEST_MAIN(PreviewFormTest)
+#include "preview_form_uitest.moc"
