@@ -362,12 +362,30 @@ void TCustomGlimmoscreen::leaveEvent(QEvent*) {
   if (OnMouseLeave) OnMouseLeave();
 }
 
-void TCustomGlimmoscreen::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick) OnClick();
+// Mouse events are reported and then left to the parent window, which
+// decides whether input ends the show.
+void TCustomGlimmoscreen::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (OnMouseDown) OnMouseDown(p.x(), p.y());
+  event->ignore();
 }
 
-void TCustomGlimmoscreen::mouseDoubleClickEvent(QMouseEvent*) {
+void TCustomGlimmoscreen::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (OnMouseMove) OnMouseMove(p.x(), p.y());
+  event->ignore();
+}
+
+void TCustomGlimmoscreen::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (OnMouseUp) OnMouseUp(p.x(), p.y());
+  if (event->button() == Qt::LeftButton && rect().contains(p) && OnClick) OnClick();
+  event->ignore();
+}
+
+void TCustomGlimmoscreen::mouseDoubleClickEvent(QMouseEvent* event) {
   if (OnDblClick) OnDblClick();
+  event->ignore();
 }
 
 }  // namespace glimmo

@@ -116,12 +116,18 @@ class TCustomGlimmoscreen : public QWidget {
   TNotifyEvent OnMouseLeave;
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
+  // Position in the control; the event still goes on to the parent.
+  std::function<void(int x, int y)> OnMouseDown;
+  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void(int x, int y)> OnMouseUp;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -377,6 +377,26 @@ class GlimmoscreenTest : public QObject {
     QCOMPARE(b.Pixel(20, 30), (Rgb{}));
   }
 
+  void mouseEventsAreReportedAndReachTheParent() {
+    struct Parent : QWidget {
+      int presses = 0;
+      void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } parent;
+    parent.resize(50, 50);
+    TGlimmoscreen s(&parent);
+    s.SetAutoSize(false);
+    s.setGeometry(10, 10, 30, 30);
+    parent.show();
+    QPoint down;
+    int clicks = 0;
+    s.OnMouseDown = [&](int x, int y) { down = {x, y}; };
+    s.OnClick = [&] { ++clicks; };
+    QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(5, 6));
+    QCOMPARE(down, QPoint(5, 6));
+    QCOMPARE(clicks, 1);
+    QCOMPARE(parent.presses, 1);
+  }
+
   void backgroundModes() {
     TGlimmoscreen s;
     s.SetAutoSize(false);
