@@ -16,7 +16,11 @@ printf '[Set]\r\nScrName=Xvfb Show\r\nImageInterval=1\r\nEffectSpeed2=2\r\nRando
   "$pictures" > "$GLIMMOSAVER_SETTINGS"
 cp "$GLIMMOSAVER_SETTINGS" "$work/before.002"
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  cat "$work"/*.log 2>/dev/null
+  exit 1
+}
 mean() { convert "$1" -colorspace gray -format '%[fx:mean]' info:; }
 # Waits up to 15 s for the process to end; prints its status.
 finish() {
@@ -26,19 +30,42 @@ finish() {
   wait "$1"
 }
 
+# Right after another server on the same number ended, the display may take
+# a moment to accept clients.
+i=0
+until xdotool getmouselocation > /dev/null 2>&1; do
+  sleep 0.2
+  i=$((i + 1))
+  [ $i -lt 50 ] || fail "no X server"
+done
+
 "$prog" /s > "$work/show.log" 2>&1 &
 pid=$!
-sleep 3
-import -window root "$work/show1.png" || fail "no screenshot"
-sleep 1.7
-import -window root "$work/show2.png" || fail "no screenshot"
-kill -0 $pid 2>/dev/null || fail "the show ended by itself"
-m1=$(mean "$work/show1.png")
-m2=$(mean "$work/show2.png")
-differ=$(compare -metric AE "$work/show1.png" "$work/show2.png" null: 2>&1 | cut -d' ' -f1)
+# Waits (a loaded machine may be slow) for the first picture, then for the
+# show to move on from it.
+i=0
+while :; do
+  sleep 0.5
+  import -window root "$work/show1.png" || fail "no screenshot"
+  m1=$(mean "$work/show1.png")
+  awk "BEGIN { exit !($m1 > 0.05) }" && break
+  i=$((i + 1))
+  kill -0 $pid 2>/dev/null || fail "the show ended before showing anything"
+  [ $i -lt 40 ] || fail "the show stays dark"
+done
+sleep 1
+i=0
+while :; do
+  sleep 0.7
+  import -window root "$work/show2.png" || fail "no screenshot"
+  m2=$(mean "$work/show2.png")
+  differ=$(compare -metric AE "$work/show1.png" "$work/show2.png" null: 2>&1 | cut -d' ' -f1)
+  [ "$differ" -gt 10000 ] && awk "BEGIN { exit !($m2 > 0.05) }" && break
+  i=$((i + 1))
+  [ $i -lt 20 ] || fail "the show does not change"
+done
 echo "show: brightness $m1 then $m2, $differ pixels changed"
-awk "BEGIN { exit !($m1 > 0.05 && $m2 > 0.05) }" || fail "the show stays dark"
-[ "$differ" -gt 10000 ] || fail "the show does not change"
+kill -0 $pid 2>/dev/null || fail "the show ended by itself"
 xdotool key a
 finish $pid "the show"
 status=$?
@@ -46,9 +73,17 @@ status=$?
 
 "$prog" /c > "$work/dialog.log" 2>&1 &
 pid=$!
-sleep 2
+i=0
+until xdotool search --onlyvisible --name "Image Saver Setting" > /dev/null; do
+  sleep 0.2
+  i=$((i + 1))
+  kill -0 $pid 2>/dev/null || fail "the settings dialog ended before showing"
+  [ $i -lt 75 ] || fail "no settings dialog"
+done
+sleep 0.5
 import -window root "$work/dialog.png" || fail "no screenshot"
-xdotool search --sync --name "Image Saver Setting" > /dev/null || fail "no settings dialog"
+# No window manager gives it the focus here.
+xdotool search --onlyvisible --name "Image Saver Setting" windowfocus > /dev/null 2>&1
 xdotool key Escape
 finish $pid "the settings dialog"
 status=$?
