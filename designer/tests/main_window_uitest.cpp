@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cmath>
 #include <QtTest>
 #include <filesystem>
 #include <set>
@@ -30,6 +33,7 @@ class MainWindowTest : public QObject {
   void zoomStopsAtMinScaleAndTwenty();
   void largeWorkAreaRaisesTheScale();
   void firstPieceStartsNearTheMiddleOfTheView();
+  void emptyCircuitOriginFollowsTheScrolling();
   void pieceLimitWarningAndFullChain();
   void insideAChicaneOnlyChicanePiecesAndChangeoverFit();
   void newNumbersTheTitles();
@@ -122,13 +126,25 @@ void MainWindowTest::everyControlExistsWithItsHintAndShortcut() {
 void MainWindowTest::commandsOfLaterWindowsStayDisabled() {
   Designer d(corvane::kEnglish);
   d.StartWith("ToolButton24");
-  for (const char* name : {"ToolButton53", "ToolButton49", "ToolButton44", "ToolButton19"})
-    QVERIFY2(!d.Button(name)->isEnabled(), name);
-  // Select All would apply now, but its command is not there yet.
-  QVERIFY(!d.Item("SelectAll1")->isEnabled());
+  d.Press("ToolButton24");
+  d.Click(d.PieceCentre(1));
+  d.Click(d.PieceCentre(2), Qt::ShiftModifier);  // a range: most commands would apply
+  int withoutHandler = 0;
+  for (QToolButton* b : d.Form().findChildren<QToolButton*>()) {
+    const std::string name = b->objectName().toStdString();
+    if (name.rfind("ToolButton", 0) != 0 || d.Form().HasCommand(d.Form().CommandOf(name))) continue;
+    ++withoutHandler;
+    QVERIFY2(!b->isEnabled(), name.c_str());
+  }
+  for (QAction* a : d.Form().findChildren<QAction*>()) {
+    const std::string command = d.Form().CommandOf(a->objectName().toStdString());
+    if (command.empty() || d.Form().HasCommand(command)) continue;
+    ++withoutHandler;
+    QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+  }
+  QVERIFY(withoutHandler > 0);  // at least the text-field copy never has one
   QVERIFY(!d.Item("CopyItem")->isEnabled());
-  QVERIFY(d.Item("FileNewItem")->isEnabled());
-  // A command that arrives later enables its controls.
+  // A command that arrives later drives its menu item.
   bool ran = false;
   d.Form().RegisterCommand("Print", [&ran] { ran = true; });
   d.Form().FormActualize();
@@ -252,6 +268,25 @@ void MainWindowTest::firstPieceStartsNearTheMiddleOfTheView() {
   d.Press("ToolButton24");
   QCOMPARE(d.Circuit().Pieces[1].X, 1400.0);
   QCOMPARE(d.Circuit().Pieces[1].Y, 1000.0);
+}
+
+void MainWindowTest::emptyCircuitOriginFollowsTheScrolling() {
+  Designer d;
+  d.Form().resize(500, 400);  // smaller than the 600 x 400 pixel drawing
+  auto* box = d.Form().findChild<QScrollArea*>("ScrollBox1");
+  QTRY_VERIFY(box->horizontalScrollBar()->maximum() > 0);
+  box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
+  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+  d.Form().FormActualize();
+  d.Press("ToolButton24");
+  // The grid point at or up-left of the centre of what is in view.
+  const double centreX = (box->horizontalScrollBar()->value() + box->viewport()->width() / 2.0) * 5;
+  const double centreY = (box->verticalScrollBar()->value() + box->viewport()->height() / 2.0) * 5;
+  const corvane::TTrack& first = d.Circuit().Pieces[1];
+  QVERIFY2(first.X <= centreX && first.X > centreX - 200, qPrintable(QString::number(first.X)));
+  QVERIFY2(first.Y <= centreY && first.Y > centreY - 200, qPrintable(QString::number(first.Y)));
+  QCOMPARE(std::fmod(first.X, 200.0), 0.0);
+  QVERIFY(first.X > 1400);  // further right than without scrolling
 }
 
 void MainWindowTest::pieceLimitWarningAndFullChain() {

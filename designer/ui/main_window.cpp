@@ -256,6 +256,11 @@ void TSDIAppForm::RegisterCommand(const std::string& key, std::function<void()> 
 
 bool TSDIAppForm::HasCommand(const std::string& key) const { return commands_.count(key) > 0; }
 
+std::string TSDIAppForm::CommandOf(const std::string& control) const {
+  const auto it = commandOf_.find(control);
+  return it == commandOf_.end() ? std::string() : it->second;
+}
+
 void TSDIAppForm::RunCommand(const std::string& key) {
   if (const auto it = commands_.find(key); it != commands_.end()) it->second();
 }

@@ -67,6 +67,8 @@ class TSDIAppForm : public QMainWindow {
   // the command tables); a command without a handler stays disabled.
   void RegisterCommand(const std::string& key, std::function<void()> handler);
   bool HasCommand(const std::string& key) const;
+  // The command key of a tool button, menu item or action; "" for none.
+  std::string CommandOf(const std::string& control) const;
   void RunCommand(const std::string& key);
 
   // Rulers.
