@@ -1,9 +1,21 @@
 # The front door: `make run` starts SlotCorvane, `make test` runs every test.
 # Both install what is missing and build first.
+#
+# make test runs, in order: every test of the plain build; the same tests
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan);
+# the thread tests built with ThreadSanitizer (build-tsan); and, when clang
+# is present, a short run of every fuzzer (build-fuzz). Any finding fails it.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 20
+CMAKE_COMMON = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run run-saver test bench fuzz clean
+export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
+export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/scripts/tsan.supp
+
+.PHONY: all setup configure build run run-saver test test-plain test-asan test-tsan test-fuzz fuzz bench clean
 
 all: build
 
@@ -12,26 +24,59 @@ setup:
 
 $(BUILD)/build.ninja:
 	@scripts/setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_COMMON)
 
 configure: $(BUILD)/build.ninja
 
 build: setup configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Only the program itself, so a half-built test elsewhere cannot stop it.
-run: setup configure
-	cmake --build $(BUILD) -j $(JOBS) --target slotcorvane
+run: build
 	$(BUILD)/bin/slotcorvane
 
 run-saver: build
 	$(BUILD)/bin/glimmosaver /s
 
-test: build
+test: test-plain test-asan test-tsan test-fuzz
+
+test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: setup
+	cmake -S . -B build-asan $(CMAKE_COMMON) -DWITH_BENCH=OFF \
+	  -DSANITIZE=address,undefined,float-cast-overflow
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -LE long
+
+test-tsan: setup
+	cmake -S . -B build-tsan $(CMAKE_COMMON) -DWITH_BENCH=OFF -DSANITIZE=thread
+	cmake --build build-tsan -j $(JOBS) --target thread_tests
+	cd build-tsan && ctest --output-on-failure -j $(JOBS) -L threads
+
+# A short run of every fuzzer from its kept inputs (fuzz/corpus/<name>/).
+# New inputs stay in build-fuzz/corpus; a crash leaves its input in
+# build-fuzz/crashes: keep it in fuzz/corpus/<name>/ once fixed.
+test-fuzz: setup
+	@if command -v clang++ >/dev/null; then \
+	  $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS); \
+	else echo "clang not found: fuzzers skipped"; fi
+
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(CMAKE_COMMON) -DWITH_FUZZ=ON -DWITH_TESTS=OFF -DWITH_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@mkdir -p build-fuzz/crashes
+	@set -e; for f in build-fuzz/bin/fuzz_*; do \
+	  name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
+	  echo "== $$name for $(FUZZ_SECONDS) s"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/crashes/$$name- \
+	    build-fuzz/corpus/$$name $$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name ) \
+	    2>build-fuzz/$$name.log || { tail -40 build-fuzz/$$name.log; exit 1; }; \
+	  grep -E 'stat::number_of_executed_units' build-fuzz/$$name.log || true; \
+	done
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz

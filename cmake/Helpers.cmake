@@ -11,6 +11,8 @@ endfunction()
 
 # gtest_folder(<prefix> <folder> <libs>...): one test program per *_test.cpp
 # file in the folder, named <prefix>_<file stem>s, registered with CTest.
+# Files whose stem is in THREAD_TESTS are labelled "threads" and built by the
+# thread_tests target (the ThreadSanitizer run builds and runs just those).
 # One program per file keeps a half-written test from blocking the others.
 function(gtest_folder prefix dir)
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
@@ -20,8 +22,13 @@ function(gtest_folder prefix dir)
     add_executable(${name} ${src})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${dir}/data")
+    set(labels "")
+    if(stem IN_LIST THREAD_TESTS)
+      set(labels threads)
+      add_dependencies(thread_tests ${name})
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}")
   endforeach()
 endfunction()
 
@@ -37,6 +44,10 @@ function(qttest_folder prefix dir)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${dir}/data")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    if(stem IN_LIST THREAD_TESTS)
+      set_tests_properties(${name} PROPERTIES LABELS threads)
+      add_dependencies(thread_tests ${name})
+    endif()
   endforeach()
 endfunction()
 

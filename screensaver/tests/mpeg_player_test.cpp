@@ -211,7 +211,8 @@ TEST_F(MpegPlayer, IdlePriorityLowersThePlaybackThread) {
   bool lowered = WaitFor(
       [] {
         std::vector<int> during = ThreadNiceValues();
-        return std::count(during.begin(), during.end(), 15) == 1;
+        // Threads the playback thread starts inherit its value, so count any.
+        return std::count(during.begin(), during.end(), 15) >= 1;
       },
       std::chrono::seconds(5));
   player_.CloseStream();
