@@ -31,7 +31,9 @@ configure: $(BUILD)/build.ninja
 build: setup configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program itself, so a half-built test elsewhere cannot stop it.
+run: setup configure
+	cmake --build $(BUILD) -j $(JOBS) --target slotcorvane
 	$(BUILD)/bin/slotcorvane
 
 run-saver: build
