@@ -191,7 +191,7 @@ void TCustomGlimmoscreen::RunPacing() {
   if (thread_) return;
   const quint64 generation = ++threadGeneration_;
   thread_ = std::make_unique<TAnimateThread>(
-      [this] { QMetaObject::invokeMethod(this, [this] { ServeFrameRequest(); }, Qt::QueuedConnection); },
+      [this] { QMetaObject::invokeMethod(this, "ServeFrameRequest", Qt::QueuedConnection); },
       [this] { return NextFrame(); });
   connect(thread_.get(), &QThread::finished, this, [this, generation] { ThreadEnded(generation); },
           Qt::QueuedConnection);

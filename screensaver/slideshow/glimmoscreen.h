@@ -29,6 +29,8 @@ using TCustomDrawEvent = std::function<void(const Bitmap24& picture, Bitmap24& s
 using TNotifyEvent = std::function<void()>;
 
 class TCustomGlimmoscreen : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TCustomGlimmoscreen(QWidget* parent = nullptr);
   ~TCustomGlimmoscreen() override;
@@ -141,7 +143,8 @@ class TCustomGlimmoscreen : public QWidget {
   TFrameAnswer NextFrame();
   bool AtEnd() const { return reverse_ ? progress_ == 0 : progress_ >= 100; }
   int NextProgress() const;
-  void ServeFrameRequest();
+  // Posted by the worker by name, so that Qt makes the event itself.
+  Q_INVOKABLE void ServeFrameRequest();
   void RetireThread();
   void ThreadEnded(quint64 generation);
   void DrawFrame();

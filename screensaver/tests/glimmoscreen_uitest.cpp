@@ -164,14 +164,20 @@ class GlimmoscreenTest : public QObject {
     QCOMPARE(f.progressEvents, 26);
     QCOMPARE(f.progress.front(), 0);
     QCOMPARE(f.progress.back(), 100);
-    // The worker asks for frames at least Delay apart; the main thread may
-    // serve one request later than the next, hence some slack.
     QCOMPARE(f.times.size(), size_t(26));
-    const qint64 total = f.times.back() - f.times[1];
-    QVERIFY2(total >= 24 * 30'000'000LL - 10'000'000LL, qPrintable(QString::number(total / 1e6)));
-    for (size_t i = 2; i < f.times.size(); ++i) {
-      QVERIFY2(f.times[i] - f.times[i - 1] >= 20'000'000LL,
-               qPrintable(QString("frame %1 after %2 ms").arg(i).arg((f.times[i] - f.times[i - 1]) / 1e6)));
+    if (threaded) {
+      // The worker asks for frames at least Delay apart, but the main thread
+      // serves each request with its own latency: only the whole run is
+      // bound, less the first request's latency (a frame's worth of slack).
+      const qint64 total = f.times.back() - f.times[1];
+      QVERIFY2(total >= 24 * 30'000'000LL - 30'000'000LL, qPrintable(QString::number(total / 1e6)));
+    } else {
+      // Frame start to frame start, on one thread (a millisecond for the
+      // frame's own first copy, which comes before the time is taken).
+      for (size_t i = 2; i < f.times.size(); ++i) {
+        QVERIFY2(f.times[i] - f.times[i - 1] >= 29'000'000LL,
+                 qPrintable(QString("frame %1 after %2 ms").arg(i).arg((f.times[i] - f.times[i - 1]) / 1e6)));
+      }
     }
     QVERIFY(f.screen->FrameBitmap().SamePixels(f.screen->Picture()));
     QTest::qWait(100);
