@@ -19,7 +19,7 @@ namespace corvane::testing {
 
 class ScriptedPrompts : public UserPrompts {
  public:
-  std::deque<std::optional<std::string>> OpenFiles, SaveFiles;
+  std::deque<std::optional<std::string>> OpenFiles, SaveFiles, TemplateFiles;
   std::deque<TSaveAnswer> SaveAnswers;
   std::deque<bool> ConfirmAnswers;
   std::vector<std::string> Messages;  // texts shown by MessageDialog
@@ -30,7 +30,9 @@ class ScriptedPrompts : public UserPrompts {
   std::optional<std::string> SaveCircuitFile(const std::string&) override {
     return Next(SaveFiles);
   }
-  std::optional<std::string> OpenTemplateFile(const std::string&) override { return {}; }
+  std::optional<std::string> OpenTemplateFile(const std::string&) override {
+    return Next(TemplateFiles);
+  }
   void Message(const std::string&, const std::string& text) override { Messages.push_back(text); }
   TSaveAnswer SaveQuestion() override {
     ++Questions;

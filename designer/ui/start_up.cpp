@@ -32,6 +32,11 @@ TDesigner::TDesigner(TStockFile& stock, UserPrompts* prompts) {
   saveQuestionDialog_ = std::make_unique<TForm9>(form_.get());
   if (qtPrompts_) qtPrompts_->Attach(form_.get(), messageDialog_.get(), saveQuestionDialog_.get());
   form_->ShowAboutBox = [this] { aboutBox_->exec(); };
+  editCommands_ = std::make_unique<TEditCommands>(*form_, *prompts);
+  editCommands_->LanguageChanged = [this] {
+    ApplyDialogTexts();
+    form_->ApplyMainWindowTexts();
+  };
 
   ApplyDialogTexts();
   form_->ApplyMainWindowTexts();
@@ -40,6 +45,7 @@ TDesigner::TDesigner(TStockFile& stock, UserPrompts* prompts) {
 
 TDesigner::~TDesigner() {
   // The dialogs are the window's children; let the window go last.
+  editCommands_.reset();
   saveQuestionDialog_.reset();
   messageDialog_.reset();
   aboutBox_.reset();
@@ -49,6 +55,7 @@ TDesigner::~TDesigner() {
 void TDesigner::ApplyDialogTexts() {
   aboutBox_->ApplyTexts(form_->Language);
   saveQuestionDialog_->ApplyTexts(form_->Language);
+  editCommands_->ApplyTexts(form_->Language);
 }
 
 void TDesigner::Show(bool splash) {

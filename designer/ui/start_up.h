@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "designer/ui/about_box.h"
+#include "designer/ui/edit_commands.h"
 #include "designer/ui/main_window.h"
 #include "designer/ui/message_dialogs.h"
 #include "designer/ui/qt_user_prompts.h"
@@ -30,6 +31,7 @@ class TDesigner {
   TAboutBox& AboutBox() { return *aboutBox_; }
   TForm7& MessageDialog() { return *messageDialog_; }
   TForm9& SaveQuestionDialog() { return *saveQuestionDialog_; }
+  TEditCommands& EditCommands() { return *editCommands_; }
 
  private:
   std::unique_ptr<QtUserPrompts> qtPrompts_;
@@ -37,6 +39,7 @@ class TDesigner {
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TForm7> messageDialog_;
   std::unique_ptr<TForm9> saveQuestionDialog_;
+  std::unique_ptr<TEditCommands> editCommands_;
   UserPrompts* prompts_ = nullptr;
   std::string stockProblem_;  // what was wrong with the stock file
 };
