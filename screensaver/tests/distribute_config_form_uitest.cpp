@@ -1,7 +1,9 @@
 // The settings dialog against a settings file in a scratch folder: what it
 // shows, the enabling rule, what OK stores and saves, what Cancel leaves.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -91,6 +93,7 @@ class DistributeConfigFormTest : public QObject {
     QVERIFY(d.Find<QCheckBox>("CaptionCheck")->isEnabled());
     QVERIFY(d.Find<QCheckBox>("CaptionCheck")->isChecked());
     QVERIFY(d.Find<QLabel>("_TextWebsite")->isVisible());
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
   }
 
   void spinEditsKeepTheirRanges() {
