@@ -52,16 +52,21 @@ std::optional<Bitmap24> PictureDecoder::Decode(QIODevice& device, const QString&
     reader.setFormat("gif");
   }
   reader.setDevice(&device);
-  reader.setAutoTransform(false);
+  // A camera's EXIF orientation: pictures show upright, as viewers show them.
+  reader.setAutoTransform(true);
 
   const QSize header = reader.size();
   if (header.isValid()) {
     if (int64_t(header.width()) * header.height() > kMaxPixels) return std::nullopt;
     // A cut (ImageSize 1) needs the picture's own pixels.
     if (jpeg && screen && std::clamp(imageSize, 0, 2) != 1) {
-      const Size sized = SizedPictureSize({header.width(), header.height()}, *screen, imageSize);
-      if (sized.width < header.width() && sized.height <= header.height()) {
-        reader.setScaledSize(QSize(sized.width, sized.height));
+      // Sized as shown (upright); the decoder scales the stored, unturned pixels.
+      const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+      const QSize shown = turned ? header.transposed() : header;
+      const Size sized = SizedPictureSize({shown.width(), shown.height()}, *screen, imageSize);
+      if (sized.width < shown.width() && sized.height <= shown.height()) {
+        const QSize scaled(sized.width, sized.height);
+        reader.setScaledSize(turned ? scaled.transposed() : scaled);
       }
     }
   }

@@ -1,7 +1,9 @@
 #pragma once
 // PictureDecoder: reads a picture file into a Bitmap24. The type comes from
 // the extension: JPEG and GIF by their decoders, anything else by content
-// (BMP, PNG, icons...). Pictures other than JPEG and BMP are flattened onto
+// (BMP, PNG, WebP, TIFF... as the system's image plugins allow). EXIF
+// orientation is applied; an animated GIF gives its first frame.
+// Pictures other than JPEG and BMP are flattened onto
 // the background colour, so transparent parts show it. The header's size is
 // checked before anything is decoded.
 
