@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -132,6 +133,34 @@ class PreviewFormTest : public QObject {
     host.Destroy();
     QTRY_VERIFY_WITH_TIMEOUT(gone, 3000);
     QVERIFY(!form.isVisible());
+  }
+
+  // The program itself: /p with the host's id shows inside it and ends with
+  // status 0 when the host goes.
+  void programEndsWithItsHost() {
+    if (QGuiApplication::platformName() != "xcb") QSKIP("embedding needs an X server");
+    Fixture f;
+    const QString settings = f.folder.filePath("show.002");
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Set]\r\nImageInterval=1\r\n[Pictures]\r\n" + QByteArray::fromStdString(f.setting.Pictures[0]) +
+               "=1\r\n");
+    file.close();
+    HostWindow host(300, 180);
+    QProcess saver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("GLIMMOSAVER_SETTINGS", settings);
+    env.insert("XDG_RUNTIME_DIR", f.folder.path());
+    saver.setProcessEnvironment(env);
+    saver.setProcessChannelMode(QProcess::ForwardedChannels);
+    saver.start(GLIMMOSAVER_PATH, {"/p", QString::number(host.Id())});
+    QVERIFY(saver.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(host.ChangedShare(300, 180) > 0.5, 10000);
+    QCOMPARE(saver.state(), QProcess::Running);
+    host.Destroy();
+    QVERIFY(saver.waitForFinished(5000));
+    QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver.exitCode(), 0);
   }
 
   void anIdThatIsNoWindowLeavesTheOrdinaryWindow() {
