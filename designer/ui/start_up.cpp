@@ -37,6 +37,7 @@ TDesigner::TDesigner(TStockFile& stock, UserPrompts* prompts) {
     ApplyDialogTexts();
     form_->ApplyMainWindowTexts();
   };
+  toolWindows_ = std::make_unique<TToolWindows>(*form_, *prompts, stock);
 
   ApplyDialogTexts();
   form_->ApplyMainWindowTexts();
@@ -46,6 +47,7 @@ TDesigner::TDesigner(TStockFile& stock, UserPrompts* prompts) {
 TDesigner::~TDesigner() {
   // The dialogs are the window's children; let the window go last.
   editCommands_.reset();
+  toolWindows_.reset();
   saveQuestionDialog_.reset();
   messageDialog_.reset();
   aboutBox_.reset();
@@ -56,6 +58,7 @@ void TDesigner::ApplyDialogTexts() {
   aboutBox_->ApplyTexts(form_->Language);
   saveQuestionDialog_->ApplyTexts(form_->Language);
   editCommands_->ApplyTexts(form_->Language);
+  toolWindows_->ApplyTexts(form_->Language);
 }
 
 void TDesigner::Show(bool splash) {

@@ -10,6 +10,7 @@
 #include "designer/ui/main_window.h"
 #include "designer/ui/message_dialogs.h"
 #include "designer/ui/qt_user_prompts.h"
+#include "designer/ui/tool_windows.h"
 
 namespace corvane {
 
@@ -32,6 +33,7 @@ class TDesigner {
   TForm7& MessageDialog() { return *messageDialog_; }
   TForm9& SaveQuestionDialog() { return *saveQuestionDialog_; }
   TEditCommands& EditCommands() { return *editCommands_; }
+  TToolWindows& ToolWindows() { return *toolWindows_; }
 
  private:
   std::unique_ptr<QtUserPrompts> qtPrompts_;
@@ -40,6 +42,7 @@ class TDesigner {
   std::unique_ptr<TForm7> messageDialog_;
   std::unique_ptr<TForm9> saveQuestionDialog_;
   std::unique_ptr<TEditCommands> editCommands_;
+  std::unique_ptr<TToolWindows> toolWindows_;
   UserPrompts* prompts_ = nullptr;
   std::string stockProblem_;  // what was wrong with the stock file
 };

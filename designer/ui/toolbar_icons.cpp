@@ -99,7 +99,7 @@ QIcon GlyphIcon(const char* glyph) {
 
 }  // namespace
 
-QIcon PieceButtonIcon(TTrackKind kind) {
+QIcon PieceButtonIcon(TTrackKind kind, bool innerBorder, bool outerBorder) {
   const TTrackSystem system = KindDimensions(kind, tsSCX).Exists ? tsSCX : tsNINCO;
   TCircuit circuit(0, 0);
   circuit.DetailLevel = 3;
@@ -121,6 +121,11 @@ QIcon PieceButtonIcon(TTrackKind kind) {
   const double x = (kIconSize / 2.0) * circuit.Scale - (minX + maxX) / 2;
   const double y = (kIconSize / 2.0) * circuit.Scale - (minY + maxY) / 2;
   TTrack piece = TTrack::Create(circuit, kind, x, y, heading, 1, system);
+  if (innerBorder || outerBorder) {
+    piece.InnerBorder = innerBorder;
+    piece.OuterBorder = outerBorder;
+    piece.ComputeOutline(circuit);
+  }
 
   QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);

@@ -10,7 +10,8 @@
 
 namespace corvane {
 
-QIcon PieceButtonIcon(TTrackKind kind);
+// With a border the piece shows it as the stock dialog's border rows do.
+QIcon PieceButtonIcon(TTrackKind kind, bool innerBorder = false, bool outerBorder = false);
 // Any tool button by name; an empty icon for names without a picture.
 QIcon ButtonIcon(const std::string& name);
 // Images of the drop-down buttons: accessories 65..68 and 74, surfaces 69..72.

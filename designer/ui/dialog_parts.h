@@ -1,0 +1,38 @@
+#pragma once
+// Small pieces the tool windows share: text entries as Qt strings and the
+// row of an accepting and a rejecting button.
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QString>
+
+#include "designer/ui/texts.h"
+
+namespace corvane {
+
+inline QString QText(int language, int entry) { return QString::fromStdString(Text(language, entry)); }
+
+struct TButtonRow {
+  QPushButton* Accept;
+  QPushButton* Reject;
+  QHBoxLayout* Row;
+};
+
+// Button1 accepts and is the default, Button2 rejects; right-aligned, or
+// centred.
+inline TButtonRow AddButtonRow(QDialog* dialog, bool centred = false) {
+  TButtonRow r{new QPushButton(dialog), new QPushButton(dialog), new QHBoxLayout};
+  r.Accept->setObjectName("Button1");
+  r.Accept->setDefault(true);
+  r.Reject->setObjectName("Button2");
+  QObject::connect(r.Accept, &QPushButton::clicked, dialog, &QDialog::accept);
+  QObject::connect(r.Reject, &QPushButton::clicked, dialog, &QDialog::reject);
+  r.Row->addStretch();
+  r.Row->addWidget(r.Accept);
+  r.Row->addWidget(r.Reject);
+  if (centred) r.Row->addStretch();
+  return r;
+}
+
+}  // namespace corvane
