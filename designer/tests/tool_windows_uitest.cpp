@@ -105,6 +105,7 @@ class ToolWindowsTest : public QObject {
   void closeDialogFollowsTheLanes();
   void closeDialogCancelRestoresAndBoxRules();
   void exhaustiveCloseShowsProgressAndSelectsTheNewPieces();
+  void exhaustiveSearchWithoutSolutionMovesTheBarWhileShown();
   void randomQuestionYesReplacesExactlyThePreviousSolution();
   void convertOffersItemsByLaneCount_data();
   void convertOffersItemsByLaneCount();
@@ -330,6 +331,30 @@ void ToolWindowsTest::exhaustiveCloseShowsProgressAndSelectsTheNewPieces() {
   QVERIFY(shownSteps > 0);
   // Undo takes back the whole command.
   QCOMPARE(d.Form().UndoCircuit->Count(), before);
+}
+
+void ToolWindowsTest::exhaustiveSearchWithoutSolutionMovesTheBarWhileShown() {
+  Designer d(kEnglish);
+  TCircuit& c = d.Circuit();
+  // The start lies behind the end: straights never get closer.
+  Build(c, 1, {{tkStandardStraight, 0}});
+  QProgressBar* bar = d.App->ToolWindows().Form6().ProgressBar1;
+  QList<int> shown;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) {
+    if (bar->window()->isVisible()) shown << v;
+  });
+  WhenShown("Form5", [](QWidget* w) {
+    // Half and quarter straights only: every sequence is tried.
+    for (int n : {1, 4, 5, 6, 7}) Child<QCheckBox>(w, QString("CheckBox%1").arg(n).toLatin1())->setChecked(false);
+    Child<QPushButton>(w, "Button1")->click();
+  });
+  d.Form().RunCommand("CloseCircuit");
+  QCOMPARE(c.Count(), 1);
+  QVERIFY2(shown.size() > 2, qPrintable(QString::number(shown.size())));
+  QCOMPARE(shown.front(), 0);
+  for (int i = 1; i < shown.size(); ++i) QVERIFY(shown[i] > shown[i - 1]);
+  QVERIFY(shown.back() <= 132);
+  QVERIFY(!bar->window()->isVisible());
 }
 
 void ToolWindowsTest::randomQuestionYesReplacesExactlyThePreviousSolution() {
