@@ -427,14 +427,17 @@ void ToolWindowsTest::convertRefusals_data() {
   QTest::addColumn<QVector<int>>("pieces");  // kind * 2 + orientation
   QTest::addColumn<QString>("item");
   QTest::addColumn<int>("message");
+  QTest::addColumn<bool>("scx");
   QTest::newRow("outer lanes need a curve beyond super outer")
-      << 2 << QVector<int>{2 * tkOuterCurve, 2 * tkStandardStraight} << "Add 2 Outer Lanes" << 160;
+      << 2 << QVector<int>{2 * tkOuterCurve, 2 * tkStandardStraight} << "Add 2 Outer Lanes" << 160 << false;
   QTest::newRow("two widths") << 1 << QVector<int>{2 * tkStandardStraight, 2 * tkAdaptationChicane + 1}
-                              << "Add 2 Outer Lanes" << 159;
+                              << "Add 2 Outer Lanes" << 159 << false;
   QTest::newRow("no curve inside the inner curve")
-      << 1 << QVector<int>{2 * tkInnerCurve, 2 * tkStandardStraight} << "Add 2 Inner Lanes" << 163;
+      << 1 << QVector<int>{2 * tkInnerCurve, 2 * tkStandardStraight} << "Add 2 Inner Lanes" << 163 << false;
   QTest::newRow("a lone outer curve") << 1 << QVector<int>{2 * tkOuterCurve, 2 * tkStandardStraight}
-                                      << "Add 2 Inner Lanes" << 162;
+                                      << "Add 2 Inner Lanes" << 162 << false;
+  QTest::newRow("curved chicanes") << 1 << QVector<int>{2 * tkStandardStraight, 2 * tkCurvedChicane}
+                                   << "Add 2 Outer Lanes" << 161 << true;
 }
 
 void ToolWindowsTest::convertRefusals() {
@@ -442,9 +445,10 @@ void ToolWindowsTest::convertRefusals() {
   QFETCH(QVector<int>, pieces);
   QFETCH(QString, item);
   QFETCH(int, message);
+  QFETCH(bool, scx);
   Designer d(kEnglish);
   TCircuit& c = d.Circuit();
-  for (int p : pieces) Build(c, lanePairs, {{static_cast<TTrackKind>(p / 2), p % 2}});
+  for (int p : pieces) Build(c, lanePairs, {{static_cast<TTrackKind>(p / 2), p % 2}}, scx ? tsSCX : tsNINCO);
   const auto before = Kinds(c);
   WhenShown("Form12", [&](QWidget* w) {
     for (QRadioButton* r : w->findChildren<QRadioButton*>())
@@ -479,22 +483,33 @@ void ToolWindowsTest::dimensionsOfEmptyAndSingleRacingCircuits() {
   QStringList texts;
   auto read = [&](QWidget* w) {
     texts.clear();
-    for (const char* n : {"Label1", "Distance", "Angle", "Compactness", "Lane1", "Lane3"})
+    for (const char* n : {"Label1", "Distance", "Angle", "Compactness", "Lane1", "Lane2", "Lane3"})
       texts << Child<QLabel>(w, n)->text();
-    texts << (Child<QLabel>(w, "Lane3")->isEnabled() ? "lane 3 on" : "lane 3 off");
+    for (const char* n : {"Lane2", "Lane3"}) texts << (Child<QLabel>(w, n)->isEnabled() ? "on" : "off");
     Child<QPushButton>(w, "Button1")->click();
   };
   WhenShown("Form4", read);
   d.Form().RunCommand("Dimensions");
   QCOMPARE(texts, QStringList({"Lenght: 0 cm", "Distance: -", "Angle: -", "Compactness: 0 %", "Lane 1: 0 cm",
-                               "Lane 3:", "lane 3 off"}));
+                               "Lane 2: 0 cm", "Lane 3:", "on", "off"}));
   Oval(d.Circuit(), 2);
   WhenShown("Form4", read);
   d.Form().RunCommand("Dimensions");
   QCOMPARE(texts[1], QString("Distance: 0 mm"));
   QCOMPARE(texts[2], QString("Angle: 0 °"));
-  QVERIFY(texts[5].startsWith("Lane 3: ") && texts[5].endsWith(" cm"));
-  QCOMPARE(texts[6], QString("lane 3 on"));
+  QVERIFY(texts[6].startsWith("Lane 3: ") && texts[6].endsWith(" cm"));
+  QCOMPARE(texts[8], QString("on"));
+
+  // Single racing joins the lanes: lane 1 holds the run, lane 2 is off.
+  Designer single(kEnglish);
+  Oval(single.Circuit());
+  single.Form().RunCommand("SingleRacing");
+  QVERIFY(single.Circuit().SingleRacing);
+  WhenShown("Form4", read);
+  single.Form().RunCommand("Dimensions");
+  QCOMPARE(texts[5], QString("Lane 2: 0 cm"));
+  QCOMPARE(texts[7], QString("off"));
+  QVERIFY(texts[4] != "Lane 1: 0 cm");
 }
 
 void ToolWindowsTest::lapTimesRecomputeAndRoundToHundredths() {
