@@ -67,7 +67,9 @@ TStockAvailable StockAvailable(const TCircuit& circuit, const TStockCounts& stoc
   for (int system : {tsSCX, tsNINCO}) {
     for (int kind = 0; kind < 7; ++kind) {
       const int needed = circuit.RequiredCount(static_cast<TTrackKind>(kind), system == tsNINCO);
-      available[system][kind] = std::max(stock[system][kind] - needed, 0);
+      // Widened: a hand-edited stock file may hold the lowest 32-bit count.
+      available[system][kind] =
+          static_cast<int>(std::max<int64_t>(int64_t{stock[system][kind]} - needed, 0));
     }
   }
   return available;
