@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <optional>
 
 #include "common/file_names.h"
 
@@ -81,6 +83,14 @@ bool IsFolderEntry(const std::string& entry) {
   return !entry.empty() && (entry.back() == '\\' || entry.back() == '/');
 }
 
+// An entry's value as ReadBool reads it with "enabled" as default: a whole
+// number in int range, non-zero for true.
+bool EnabledFlag(const std::string& value) {
+  const std::optional<int64_t> n = ParseDecimal(value);
+  if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return true;
+  return *n != 0;
+}
+
 }  // namespace
 
 bool ResolveListEntry(std::string& entry, const TSaverPaths& paths) {
@@ -140,10 +150,10 @@ void ReadListSection(const ProfileFile& ini, std::string_view section, std::vect
   };
   const bool pictures = same("Pictures");
   const bool web = same("Web");
-  for (const std::string& key : ini.ReadSection(section)) {
+  for (const auto& [key, value] : ini.ReadSectionValues(section)) {
     std::string entry = key;
     if (!ResolveListEntry(entry, paths)) continue;
-    if (!ini.ReadBool(section, key, true)) continue;
+    if (!EnabledFlag(value)) continue;
     if (pictures && IsFolderEntry(entry)) {
       AddFolderPictures(entry, list);
     } else if (web && IsFolderEntry(entry)) {

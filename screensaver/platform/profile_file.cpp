@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <unordered_map>
 
 #include "common/cp1252.h"
 
@@ -185,6 +186,24 @@ std::vector<std::string> ProfileFile::ReadSection(std::string_view section) cons
   for (size_t i = range->header + 1; i < range->end; ++i)
     if (lines_[i].kind == Kind::kKey) keys.push_back(FromRaw(lines_[i].name));
   return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> ProfileFile::ReadSectionValues(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  auto range = FindSection(ToRaw(section));
+  if (!range) return entries;
+  // Looking each key up again would be quadratic: a list section may hold
+  // thousands of entries.
+  std::unordered_map<std::string, const std::string*> first;
+  for (size_t i = range->header + 1; i < range->end; ++i) {
+    const Line& line = lines_[i];
+    if (line.kind != Kind::kKey) continue;
+    std::string folded = line.name;
+    for (char& c : folded) c = static_cast<char>(FoldByte(static_cast<unsigned char>(c), utf8_));
+    const std::string* value = first.try_emplace(std::move(folded), &line.value).first->second;
+    entries.emplace_back(FromRaw(line.name), FromRaw(*value));
+  }
+  return entries;
 }
 
 std::optional<std::string> ProfileFile::ReadValue(std::string_view section, std::string_view key) const {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace glimmo {
@@ -47,6 +48,9 @@ class ProfileFile {
   bool SectionExists(std::string_view section) const;
   // Key names of the section, in file order (duplicates included).
   std::vector<std::string> ReadSection(std::string_view section) const;
+  // Each key of the section in file order with the value ReadValue gives it
+  // (a repeated key: its first value), in one pass over the section.
+  std::vector<std::pair<std::string, std::string>> ReadSectionValues(std::string_view section) const;
   // The trimmed value, or nothing when the key is missing. A key line
   // without "=" has an empty value.
   std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
