@@ -71,6 +71,7 @@ class SettingsNotesTest : public QObject {
   void notesFollowNewAndOpen();
   void openTemplateDrawsThePictureWithItsProportions();
   void aTemplateThatFailsToLoadIsReportedAndRemembered();
+  void openingACircuitLoadsItsTemplateOrSaysItIsMissing();
 };
 
 void SettingsNotesTest::sizeFieldsAreCheckedWhenTheyLoseTheFocus() {
@@ -303,6 +304,35 @@ void SettingsNotesTest::aTemplateThatFailsToLoadIsReportedAndRemembered() {
   // Cancelling the file dialog changes nothing.
   d.Item("OpenTemplate1")->trigger();
   QCOMPARE(d.Circuit().TemplateFile, broken);
+}
+
+void SettingsNotesTest::openingACircuitLoadsItsTemplateOrSaysItIsMissing() {
+  Designer d(kEnglish);
+  d.StartWith("ToolButton24");
+  const std::string picture = WritePicture(d, "room.bmp", {120, 60});
+  d.Prompts.TemplateFiles.push_back(picture);
+  d.Item("OpenTemplate1")->trigger();
+  d.Prompts.SaveFiles.push_back(d.Path("with template.cir"));
+  d.Press("ToolButton2");
+
+  Designer e(kEnglish);
+  e.Prompts.OpenFiles.push_back(d.Path("with template.cir"));
+  e.Press("ToolButton1");
+  QVERIFY(e.Prompts.Messages.empty());
+  QCOMPARE(e.Form().TemplateBitmap.Width(), 120);
+  QCOMPARE(e.Circuit().TemplateFile, picture);
+  QVERIFY(e.Button("ToolButton42")->isEnabled());
+
+  QVERIFY(QFile::remove(QString::fromStdString(picture)));
+  Designer f(kEnglish);
+  f.Prompts.OpenFiles.push_back(d.Path("with template.cir"));
+  f.Press("ToolButton1");
+  QCOMPARE(f.Prompts.Messages.size(), size_t{1});
+  QCOMPARE(f.Prompts.Messages[0], Text(kEnglish, 195) + "room.bmp");
+  QVERIFY(f.Circuit().TemplateFile.empty());
+  QVERIFY(!f.Circuit().ShowTemplate);
+  QVERIFY(f.Form().TemplateBitmap.Empty());
+  QVERIFY(!f.Button("ToolButton42")->isEnabled());
 }
 
 QTEST_MAIN(SettingsNotesTest)

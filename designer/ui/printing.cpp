@@ -52,6 +52,7 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent) {
   connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* top = new QHBoxLayout;
   top->addWidget(RadioGroup1);
   top->addWidget(GroupBox1);
