@@ -20,6 +20,8 @@ function(gtest_folder prefix dir)
     get_filename_component(stem ${src} NAME_WE)
     set(name ${prefix}_${stem}s)
     add_executable(${name} ${src})
+    # GoogleTest programs hold no Qt objects of their own: no moc step.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${dir}/data")
     set(labels "")
