@@ -162,6 +162,19 @@ void PrintingTest::printCommandPrintsTheChosenItem() {
     QCOMPARE(f.Choice(), 1);
     f.Button1->click();
   });
+  // In Spanish the header names the four columns.
+  Designer spanish(kSpanish);
+  spanish.StartWith("ToolButton24");
+  const std::string spanishPdf = spanish.Path("lista.pdf");
+  PdfPage(spanish.App->EditCommands().Printer(), spanishPdf, 4800, 6800);
+  PrintCommand(spanish, [](TForm10& f) {
+    f.items->button(1)->setChecked(true);
+    f.Button2->click();
+  });
+  const QString lista =
+      Run("pdftotext", {"-layout", QString::fromStdString(spanishPdf), "-"}).value_or("");
+  for (const char* column : {"Tipo de Tramo", "Necesarios", "En Stock", "Faltan"})
+    QVERIFY2(lista.contains(column), column);
 }
 
 void PrintingTest::enterInThePrintDialogCancels() {
