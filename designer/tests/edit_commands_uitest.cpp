@@ -219,6 +219,10 @@ void EditCommandsTest::deleteRangeSingleAndChicanePairs() {
   QCOMPARE(c->Count(), 1);
   QCOMPARE(c->SelFirst, 1);
   QVERIFY(c->Pieces[1].Selected);
+  d.Item("Delete1")->trigger();  // the last piece: no selection is left naming it
+  QCOMPARE(c->Count(), 0);
+  QCOMPARE(c->SelFirst, 0);
+  QCOMPARE(c->SelLast, 0);
 
   // A starting chicane pair goes as a whole, from either piece.
   for (int which : {0, 1}) {
@@ -237,6 +241,21 @@ void EditCommandsTest::deleteRangeSingleAndChicanePairs() {
     QCOMPARE(k.Pieces[2].Kind, tkStandardStraight);
     QVERIFY(e.Prompts.Messages.empty());
   }
+  // A pair at the very start, its second piece selected: the deletion of
+  // piece 2 selects the piece after it, yet the partner is what goes next.
+  Designer f(kEnglish);
+  f.Form().FormActualize();
+  TCircuit& s = f.Circuit();
+  for (TTrackKind kind : {tkStartingChicane, tkStartingChicane, tkStandardStraight, tkHalfStraight})
+    s.AppendPiece(kind, kind == tkStartingChicane ? 0 : 1, tsSCX);
+  s.Pieces[2].Orientation = 1;
+  s.Relink(false);
+  f.Form().FormActualize();
+  Select(f, 2);
+  f.Press("ToolButton19");
+  QCOMPARE(s.Count(), 2);
+  QCOMPARE(s.Pieces[1].Kind, tkStandardStraight);
+  QCOMPARE(s.Pieces[2].Kind, tkHalfStraight);
 }
 
 void EditCommandsTest::deleteAChicaneWithoutItsPartnerIsRefused() {

@@ -53,13 +53,15 @@ void SelectOnly(TCircuit& c, int k) {
   c.SelFirst = c.SelLast = k;
 }
 
-// Selection after a delete: the last piece still selected.
+// Selection after a delete: the last piece still selected. With none, the
+// range is kept only while it still names pieces.
 void SelectLastSelected(TCircuit& c) {
   for (int i = c.Count(); i >= 1; --i)
     if (c.Pieces[i].Selected) {
       c.SelFirst = c.SelLast = i;
       return;
     }
+  if (c.SelLast > c.Count()) c.SelFirst = c.SelLast = 0;
 }
 
 void ReverseOrderOnly(TCircuit& c) {
