@@ -1,4 +1,5 @@
-// SlotCorvane, the slot-car circuit designer.
+// SlotCorvane, the slot-car circuit designer. One optional argument: a
+// circuit file to open (what a file manager passes on a double click).
 
 #include <QApplication>
 #include <cstdlib>
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
       std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   corvane::TDesigner designer(stock);
   designer.Show(true);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() > 1) designer.Form().OpenCircuit(args.at(1).toStdString());
   return app.exec();
 }

@@ -83,6 +83,8 @@ class TSDIAppForm : public QMainWindow {
   // Commands of this window.
   void FileNew1Execute();
   void FileOpen1Execute();
+  // Open's load and error path without the file dialog (the program's argument).
+  void OpenCircuit(const std::string& path);
   void FileSave1Execute();
   void FileExit1Execute();
   void HelpAbout1Execute();

@@ -22,9 +22,8 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
 }
 
 std::string FileErrorText(const std::string& path, const TFileError& error) {
-  std::string text = path + ":\n";
-  if (error.Line > 0) text += "line " + std::to_string(error.Line) + ": ";
-  return text + error.Message;
+  // The reader's message already names its line.
+  return path + ":\n" + error.Message;
 }
 
 // The file cannot hold every character; the user decides before anything
@@ -95,13 +94,15 @@ void TSDIAppForm::FileNew1Execute() {
 void TSDIAppForm::FileOpen1Execute() {
   if (!SaveChangesFirst()) return;
   const std::optional<std::string> path = prompts_.OpenCircuitFile();
-  if (!path) return;
+  if (path) OpenCircuit(*path);
+}
 
+void TSDIAppForm::OpenCircuit(const std::string& path) {
   auto loaded = std::make_unique<TCircuit>(1500, 1000);
-  const TLoadReport report = LoadFromFile(*loaded, *path);
+  const TLoadReport report = LoadFromFile(*loaded, path);
   const std::string caption = Text(Language, kTextInformation);
   if (!report.Loaded) {
-    prompts_.Message(caption, FileErrorText(*path, report.Error));
+    prompts_.Message(caption, FileErrorText(path, report.Error));
     return;
   }
   RgbImage templatePicture;
