@@ -15,7 +15,8 @@ export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/lsan.supp:print_suppression
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/scripts/tsan.supp
 
-.PHONY: all setup configure build run run-saver test test-plain test-asan test-tsan test-fuzz fuzz bench clean
+.PHONY: all setup configure build run run-saver test test-plain test-asan test-tsan test-fuzz fuzz bench clean \
+  install uninstall package
 
 all: build
 
@@ -77,8 +78,24 @@ fuzz: setup
 	  grep -E 'stat::number_of_executed_units' build-fuzz/$$name.log || true; \
 	done
 
+# make install PREFIX=/usr/local (or DESTDIR=... for a staged copy);
+# make uninstall takes away what the installs from $(BUILD) put there.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	cmake --build $(BUILD) --target uninstall
+
+# The .deb, built in its own folder for the /usr prefix it installs to.
+package: setup
+	cmake -S . -B build-package $(CMAKE_COMMON) -DCMAKE_INSTALL_PREFIX=/usr -DWITH_TESTS=OFF -DWITH_BENCH=OFF
+	cmake --build build-package -j $(JOBS)
+	cd build-package && cpack -G DEB
+	@ls build-package/*.deb
+
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-fuzz
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz build-package

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "screensaver/host/start_up.h"
 #include "screensaver/host/x11_window_tools.h"
@@ -44,7 +45,11 @@ std::optional<std::string> LinuxSystemServices::InstallFolderValue(const std::st
 }
 
 std::vector<std::string> LinuxSystemServices::FallbackInstallFolders() {
-  return {std::string(GLIMMOSAVER_PREFIX) + "/share/glimmosaver/"};
+  // Beside the program first, so a package or a moved install finds its data.
+  std::string beside = ProgramPath();
+  beside = beside.substr(0, beside.find_last_of('/') + 1) + "../share/glimmosaver/";
+  beside = std::filesystem::path(beside).lexically_normal().string();
+  return {beside, std::string(GLIMMOSAVER_PREFIX) + "/share/glimmosaver/"};
 }
 
 WindowId LinuxSystemServices::ForegroundWindow() {

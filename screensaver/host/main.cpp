@@ -12,6 +12,7 @@
 #include "screensaver/host/fullscreen_form.h"
 #include "screensaver/host/linux_system_services.h"
 #include "screensaver/host/preview_form.h"
+#include "screensaver/host/quit_on_signal.h"
 #include "screensaver/host/settings_file.h"
 #include "screensaver/host/start_up.h"
 #include "screensaver/music/music_set.h"
@@ -22,18 +23,31 @@ using namespace glimmo;
 
 namespace {
 
-// The decoder library sits in ../lib beside a build or an install;
-// elsewhere the system's search finds it.
+// The decoder library sits in ../lib/glimmosaver of an install or ../lib of
+// a build; elsewhere the system's search finds it.
 std::string DecoderFolder() {
-  std::string folder = SaverPaths.ProgramDir + "../lib/";
-  std::error_code ec;
-  return std::filesystem::exists(folder + kMpegLibraryFile, ec) ? folder : std::string();
+  for (const char* sub : {"../lib/glimmosaver/", "../lib/"}) {
+    const std::string folder = SaverPaths.ProgramDir + sub;
+    std::error_code ec;
+    if (std::filesystem::exists(folder + kMpegLibraryFile, ec)) return folder;
+  }
+  return std::string();
 }
 
 // Both windows live in X11 (the preview's host is an X11 window; Wayland
 // has none to embed in). The headless platform stays allowed for tests.
 void ForceX11() {
   if (qgetenv("QT_QPA_PLATFORM") != "offscreen") qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// Music for the shows, once the application object exists.
+std::unique_ptr<TMyMusicSet> MakeMusic() {
+  QtMediaPlayer::PinBackend();
+  MusicBackends backends;
+  backends.timerFactory = QtPollTimer::Factory();
+  backends.mediaPlayerFactory = QtMediaPlayer::Factory();
+  backends.decoderFolder = DecoderFolder();
+  return std::make_unique<TMyMusicSet>(std::move(backends));
 }
 
 int RunSettingsDialog(int argc, char** argv, SystemServices& services) {
@@ -46,12 +60,7 @@ int RunSettingsDialog(int argc, char** argv, SystemServices& services) {
 int RunFullScreen(int argc, char** argv, SystemServices& services) {
   ForceX11();
   QApplication app(argc, argv);
-  QtMediaPlayer::PinBackend();
-  MusicBackends backends;
-  backends.timerFactory = QtPollTimer::Factory();
-  backends.mediaPlayerFactory = QtMediaPlayer::Factory();
-  backends.decoderFolder = DecoderFolder();
-  auto music = std::make_unique<TMyMusicSet>(std::move(backends));
+  auto music = MakeMusic();
   TFullscreenForm form(services, SaverSetting, SettingsIni, SaverPaths, music.get());
   form.OnClosed = [] { QCoreApplication::exit(0); };
   form.show();
@@ -63,6 +72,7 @@ int RunFullScreen(int argc, char** argv, SystemServices& services) {
 int RunPreview(int argc, char** argv) {
   ForceX11();
   QApplication app(argc, argv);
+  QuitOnTerminateSignal();  // the frameworks end their demo with SIGTERM
   TPreviewForm form(ParentWindow, SaverSetting, SettingsIni, SaverPaths);
   // While a foreign window object exists, quit() does not return: exit().
   form.OnHostGone = [] { QCoreApplication::exit(0); };
@@ -71,11 +81,34 @@ int RunPreview(int argc, char** argv) {
   return 0;
 }
 
+// The show proper inside a window a screensaver framework made (our
+// addition for XScreenSaver and xfce, through glimmosaver-hack): captions,
+// background and music as set. The framework watches the input and ends
+// the program with SIGTERM.
+int RunInWindow(int argc, char** argv) {
+  ForceX11();
+  QApplication app(argc, argv);
+  QuitOnTerminateSignal();
+  auto music = MakeMusic();
+  TPreviewForm form(ParentWindow, SaverSetting, SettingsIni, SaverPaths);
+  form.ShowInFull(music.get());
+  form.OnHostGone = [] { QCoreApplication::exit(0); };
+  form.show();
+  music->StartMusic(SaverSetting.PlayMusic, SaverSetting.Music, SaverSetting.RandomMusic, SaverSetting.LoopMusic);
+  app.exec();
+  music->EndMusic();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   LinuxSystemServices services;  // holds the single-instance lock until the end
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (args.size() == 2 && args[0] == "--in-window") {
+    args[0] = "/p";  // the settings and the host window as for the preview
+    return StartUp(args, services) == swPreview ? RunInWindow(argc, argv) : 0;
+  }
   switch (StartUp(args, services)) {
     case swSettingsDialog:
       return RunSettingsDialog(argc, argv, services);

@@ -63,7 +63,7 @@ void TPreviewForm::FollowHost() {
 void TPreviewForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous() || driver_) return;
-  driver_ = new TRunGlimmoscreen(this, true, setting_, ini_, paths_, nullptr);
+  driver_ = new TRunGlimmoscreen(this, !full_, setting_, ini_, paths_, music_);
   // Made while this window shows: children made now start hidden.
   if (driver_->Screen) driver_->Screen->show();
 }

@@ -18,6 +18,7 @@ class QWindow;
 
 namespace glimmo {
 
+class TMyMusicSet;
 class TRunGlimmoscreen;
 
 class TPreviewForm : public QWidget {
@@ -34,6 +35,12 @@ class TPreviewForm : public QWidget {
   bool Embedded() const { return host_ != nullptr; }
   // Called once when the host window has gone; the program then ends.
   std::function<void()> OnHostGone;
+  // Before showing: the show proper (captions, background, `music`'s MP3
+  // choice) in the host window, as a screensaver framework wants it.
+  void ShowInFull(TMyMusicSet* music) {
+    full_ = true;
+    music_ = music;
+  }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -49,6 +56,8 @@ class TPreviewForm : public QWidget {
   QTimer hostCheck_;
   TWindowSize hostSize_;
   TRunGlimmoscreen* driver_ = nullptr;
+  bool full_ = false;
+  TMyMusicSet* music_ = nullptr;
 };
 
 }  // namespace glimmo
