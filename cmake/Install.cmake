@@ -121,8 +121,8 @@ add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
   COMMENT "Removing the installed files")
 
-# make package: a .deb for Debian 12. Libraries found by dpkg-shlibdeps; the
-# plugins Qt loads at run time named by hand.
+# make package: a .deb for Debian 12. Libraries found by dpkg-shlibdeps; what
+# is loaded at run time (plugins, fonts) named by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME slotcorvane-glimmosaver)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -136,7 +136,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-svg-plugins | libqt6svg6, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core")  # SVG icons; caption font
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver | xfce4-screensaver")
 set(CPACK_STRIP_FILES ON)
