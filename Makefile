@@ -80,8 +80,11 @@ fuzz: setup
 
 # make install PREFIX=/usr/local (or DESTDIR=... for a staged copy);
 # make uninstall takes away what the installs from $(BUILD) put there.
+# Only what gets installed is built, so a half-built test cannot stop it.
 PREFIX ?= /usr/local
-install: build
+INSTALLED = slotcorvane corvane glimmosaver mpegdll install-data
+install: setup configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED)
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 uninstall:
@@ -90,7 +93,7 @@ uninstall:
 # The .deb, built in its own folder for the /usr prefix it installs to.
 package: setup
 	cmake -S . -B build-package $(CMAKE_COMMON) -DCMAKE_INSTALL_PREFIX=/usr -DWITH_TESTS=OFF -DWITH_BENCH=OFF
-	cmake --build build-package -j $(JOBS)
+	cmake --build build-package -j $(JOBS) --target $(INSTALLED)
 	cd build-package && cpack -G DEB
 	@ls build-package/*.deb
 
