@@ -187,9 +187,13 @@ void TSDIAppForm::RangeClick(const TMouseInfo& m) {
     c.Pieces[k].Selected = false;
   } else if (k > c.SelLast) {
     c.SelLast = k;
+    // Nothing was selected: the range starts here, never at piece 0.
+    if (c.SelFirst == 0) c.SelFirst = k;
   } else if (k < c.SelFirst) {
     c.SelFirst = k;
   }
+  // A range shrunk to nothing selects nothing, rather than indexes past it.
+  if (c.SelFirst > c.SelLast) c.SelFirst = c.SelLast = 0;
   if (c.SelFirst > 0) {
     WidenForChicanes(tkStartingChicane);
     WidenForChicanes(tkAdaptationChicane);

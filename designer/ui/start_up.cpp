@@ -21,9 +21,8 @@ TDesigner::TDesigner(TStockFile& stock, UserPrompts* prompts) {
   form_->StockList = loaded.Stock;
   if (loaded.FileFound) form_->Language = loaded.Language;
   if (loaded.Problem) {
-    stockProblem_ = stock.Path() + ":\n";
-    if (loaded.Problem.Line > 0) stockProblem_ += "line " + std::to_string(loaded.Problem.Line) + ": ";
-    stockProblem_ += loaded.Problem.Message;
+    // The message already names its line.
+    stockProblem_ = stock.Path() + ":\n" + loaded.Problem.Message;
   }
   form_->NewCircuitCount = 0;
 
