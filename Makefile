@@ -15,7 +15,7 @@ export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/lsan.supp:print_suppression
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/scripts/tsan.supp
 
-.PHONY: all setup configure build run run-saver test test-plain test-asan test-tsan test-fuzz fuzz bench clean \
+.PHONY: all setup configure build run run-saver test test-plain test-asan test-tsan test-fuzz fuzz bench soak clean \
   install uninstall package
 
 all: build
@@ -77,6 +77,12 @@ fuzz: setup
 	    2>build-fuzz/$$name.log || { tail -40 build-fuzz/$$name.log; exit 1; }; \
 	  grep -E 'stat::number_of_executed_units' build-fuzz/$$name.log || true; \
 	done
+
+# The screensaver's full-screen show for SOAK_TRANSITIONS transitions (not part of test).
+SOAK_TRANSITIONS ?= 2000
+soak: setup configure
+	cmake --build $(BUILD) -j $(JOBS) --target glimmo_soak
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/glimmo_soak $(SOAK_TRANSITIONS)
 
 # make install PREFIX=/usr/local (or DESTDIR=... for a staged copy);
 # make uninstall takes away what the installs from $(BUILD) put there.
