@@ -112,6 +112,7 @@ std::vector<std::string> MakePictures(const QString& folder) {
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows while it runs, even into a file
   QApplication app(argc, argv);
   const int total = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int early = std::min(100, total);
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
   const int threadsBefore = Threads();
   FakeSystemServices services;
   long rssEarly = 0, rssEnd = 0;
+  std::string musicAtEnd;
   int completed = 0;
   auto lastDone = std::chrono::steady_clock::now();
   bool stalled = false;
@@ -163,6 +165,7 @@ int main(int argc, char** argv) {
       if (completed % 250 == 0) std::printf("soak: %d transitions, %ld KiB\n", completed, ResidentKiB());
       if (completed == total) {
         rssEnd = ResidentKiB();
+        musicAtEnd = music->CurrentTrack();
         QTimer::singleShot(0, form.get(), [&] { form->close(); });
       }
       next();
@@ -202,9 +205,11 @@ int main(int argc, char** argv) {
     std::printf("soak: FAILED: resident memory grew by more than 10%%\n");
     ok = false;
   }
-  std::printf("soak: %llu bytes of music written\n", ec ? 0ULL : static_cast<unsigned long long>(pcmBytes));
-  if (ec || pcmBytes == 0) {
-    std::printf("soak: FAILED: no music reached the PCM file\n");
+  // Each track starts the PCM file anew: its size is one track's.
+  std::printf("soak: %llu bytes in the PCM file; playing at the end: %s\n",
+              ec ? 0ULL : static_cast<unsigned long long>(pcmBytes), musicAtEnd.c_str());
+  if (ec || pcmBytes == 0 || musicAtEnd.empty()) {
+    std::printf("soak: FAILED: the music did not play through the run\n");
     ok = false;
   }
   if (!poolIdle) {
