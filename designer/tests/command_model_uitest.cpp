@@ -2,8 +2,8 @@
 // name as a user would, with the chain checked after every step. A failing
 // sequence is shrunk and printed so it can join kRegressions below.
 //
-// COMMAND_MODEL_SEQUENCES sets how many sequences run (default 300), and
-// COMMAND_MODEL_SEED the first seed.
+// COMMAND_MODEL_SEQUENCES sets how many sequences run (default 300, 100 with
+// AddressSanitizer), COMMAND_MODEL_SEED the first seed.
 
 #include <QApplication>
 #include <QTimer>
@@ -272,6 +272,13 @@ std::string Describe(const Sequence& s) {
   return out + "}";
 }
 
+// The sanitizer build runs every step several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultSequences = 100;
+#else
+constexpr int kDefaultSequences = 300;
+#endif
+
 int EnvInt(const char* name, int fallback) {
   const QByteArray v = qgetenv(name);
   bool ok = false;
@@ -316,7 +323,7 @@ class CommandModelTest : public QObject {
   }
 
   void randomSequences() {
-    const int count = EnvInt("COMMAND_MODEL_SEQUENCES", 300);
+    const int count = EnvInt("COMMAND_MODEL_SEQUENCES", kDefaultSequences);
     const int first = EnvInt("COMMAND_MODEL_SEED", 1);
     int steps = 0, known = 0;
     for (int seed = first; seed < first + count; ++seed) {
