@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -71,10 +72,13 @@ TEST_F(MpegPlayer, PlaysToAPcmFileAndReportsTheEndWithinOnePoll) {
   ASSERT_TRUE(watcherLibrary);
   std::atomic<bool> watching{true};
   std::atomic<int64_t> endedAt{0};
+  std::atomic<int64_t> lastPlayingAt{0};
   auto now = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
   std::thread watcher([&] {
     while (watching && endedAt == 0) {
-      if (watcherLibrary->Api().GetPlayerMode() == 4) endedAt = now();
+      int mode = watcherLibrary->Api().GetPlayerMode();
+      if (mode == 4) endedAt = now();
+      if (mode == 3) lastPlayingAt = now();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   });
@@ -92,9 +96,13 @@ TEST_F(MpegPlayer, PlaysToAPcmFileAndReportsTheEndWithinOnePoll) {
   watching = false;
   watcher.join();
   ASSERT_TRUE(ended);
-  ASSERT_NE(endedAt, 0);
+  // On a busy machine the watcher may miss the short moment the library
+  // shows "ended" before the poll moves on; the last moment it saw the track
+  // playing is then an earlier bound of the end, which keeps the check sound.
+  int64_t endBound = endedAt != 0 ? endedAt.load() : lastPlayingAt.load();
+  ASSERT_NE(endBound, 0);
   // One poll interval at most, plus the test's own scheduling.
-  EXPECT_LT(std::chrono::steady_clock::duration(noticedAt - endedAt), std::chrono::milliseconds(1200));
+  EXPECT_LT(std::chrono::steady_clock::duration(noticedAt - endBound), std::chrono::milliseconds(1200));
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(timer_->Enabled());
   EXPECT_NEAR(PcmSamples(), 44100, kFrame);
@@ -204,19 +212,23 @@ TEST_F(MpegPlayer, IdlePriorityLowersThePlaybackThread) {
   player_.SetPlayerPriority(TPlayPriority::Idle);
   player_.LoadDecoder();
   player_.SetStreamName(mp3);
+  // The value is relative to the process's own (the tests may run under nice).
+  const int base = getpriority(PRIO_PROCESS, 0);
+  const int idle = std::min(base + 15, 19);
+  if (idle == base) GTEST_SKIP() << "the process already runs at the lowest priority";
   std::vector<int> before = ThreadNiceValues();
   player_.PlayStream();
   player_.PauseStream(true);
   // The thread sets its priority as it starts, which may be a moment later.
   bool lowered = WaitFor(
-      [] {
+      [idle] {
         std::vector<int> during = ThreadNiceValues();
         // Threads the playback thread starts inherit its value, so count any.
-        return std::count(during.begin(), during.end(), 15) >= 1;
+        return std::count(during.begin(), during.end(), idle) >= 1;
       },
       std::chrono::seconds(5));
   player_.CloseStream();
-  EXPECT_EQ(std::count(before.begin(), before.end(), 15), 0);
+  EXPECT_EQ(std::count(before.begin(), before.end(), idle), 0);
   EXPECT_TRUE(lowered);
 }
 

@@ -12,6 +12,11 @@
 #include "screensaver/tests/music_fixtures.h"
 
 using namespace music_test;
+
+// The sound output modules that libout123 loads keep ALSA's and PulseAudio's
+// global caches and are unloaded before exit, so their allocations can be
+// neither attributed nor suppressed by library name: no leak check here.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 using glimmo::DecoderApi;
 using glimmo::DecoderLibrary;
 
