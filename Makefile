@@ -1,8 +1,9 @@
 # The front door: `make run` starts SlotCorvane, `make test` runs every test.
 # Both install what is missing and build first.
 #
-# make test runs, in order: every test of the plain build; the same tests
-# built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan);
+# make test runs, in order: every test of the plain build but the long runs
+# (make test-long); the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan);
 # the thread tests built with ThreadSanitizer (build-tsan); and, when clang
 # is present, a short run of every fuzzer (build-fuzz). Any finding fails it.
 BUILD ?= build
@@ -15,7 +16,7 @@ export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/lsan.supp:print_suppression
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/scripts/tsan.supp
 
-.PHONY: all setup configure build run run-saver test test-plain test-asan test-tsan test-fuzz fuzz bench soak clean \
+.PHONY: all setup configure build run run-saver test test-plain test-long test-asan test-tsan test-fuzz fuzz bench soak clean \
   install uninstall package
 
 all: build
@@ -42,8 +43,13 @@ run-saver: build
 
 test: test-plain test-asan test-tsan test-fuzz
 
+# The long runs (10,000 closing cases against the reference, thousands of
+# random command sequences) are left to `make test-long`.
 test-plain: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE long
+
+test-long: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L long
 
 test-asan: setup
 	cmake -S . -B build-asan $(CMAKE_COMMON) -DWITH_BENCH=OFF \
