@@ -57,7 +57,10 @@ std::optional<Bitmap24> PictureDecoder::Decode(QIODevice& device, const QString&
 
   const QSize header = reader.size();
   if (header.isValid()) {
-    if (int64_t(header.width()) * header.height() > kMaxPixels) return std::nullopt;
+    // Refused before decoding: too many pixels, or a side no bitmap can hold.
+    if (int64_t(header.width()) * header.height() > kMaxPixels ||
+        !Bitmap24::SizeAllowed(header.width(), header.height()))
+      return std::nullopt;
     // A cut (ImageSize 1) needs the picture's own pixels.
     if (jpeg && screen && std::clamp(imageSize, 0, 2) != 1) {
       // Sized as shown (upright); the decoder scales the stored, unturned pixels.
@@ -71,7 +74,9 @@ std::optional<Bitmap24> PictureDecoder::Decode(QIODevice& device, const QString&
     }
   }
   QImage image = reader.read();
-  if (image.isNull() || int64_t(image.width()) * image.height() > kMaxPixels) return std::nullopt;
+  if (image.isNull() || int64_t(image.width()) * image.height() > kMaxPixels ||
+      !Bitmap24::SizeAllowed(image.width(), image.height()))
+    return std::nullopt;
 
   if (!jpeg && ext != "BMP" && image.hasAlphaChannel()) {
     const Rgb c = ColourToRgb(colour);
