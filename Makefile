@@ -62,12 +62,14 @@ test-tsan: setup
 	cmake --build build-tsan -j $(JOBS) --target thread_tests
 	cd build-tsan && ctest --output-on-failure -j $(JOBS) -L threads
 
-# A short run of every fuzzer from its kept inputs (fuzz/corpus/<name>/).
+# A short run of every fuzzer from its kept inputs (fuzz/corpus/<name>/),
+# with a fixed seed so the test command is repeatable; `make fuzz` draws a
+# new seed each time.
 # New inputs stay in build-fuzz/corpus; a crash leaves its input in
 # build-fuzz/crashes: keep it in fuzz/corpus/<name>/ once fixed.
 test-fuzz: setup
 	@if command -v clang++ >/dev/null; then \
-	  $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS); \
+	  $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_FLAGS=-seed=1; \
 	else echo "clang not found: fuzzers skipped"; fi
 
 fuzz: setup
@@ -77,7 +79,7 @@ fuzz: setup
 	@set -e; for f in build-fuzz/bin/fuzz_*; do \
 	  name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
 	  echo "== $$name for $(FUZZ_SECONDS) s"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 $(FUZZ_FLAGS) \
 	    -artifact_prefix=build-fuzz/crashes/$$name- \
 	    build-fuzz/corpus/$$name $$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name ) \
 	    2>build-fuzz/$$name.log || { tail -40 build-fuzz/$$name.log; exit 1; }; \
