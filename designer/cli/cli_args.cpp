@@ -15,12 +15,12 @@ TParsedArgs ParseArgs(const TArgs& args, const std::vector<TOptionSpec>& specs) 
       parsed.Positional.push_back(a);
       continue;
     }
-    const TOptionSpec* spec = nullptr;
+    const TOptionSpec* option = nullptr;
     for (const TOptionSpec& s : specs)
-      if (a == s.Name) spec = &s;
-    if (!spec) {
+      if (a == s.Name) option = &s;
+    if (!option) {
       parsed.Error = "unknown option " + a;
-    } else if (!spec->TakesValue) {
+    } else if (!option->TakesValue) {
       parsed.Flags.insert(a);
     } else if (i + 1 >= args.size()) {
       parsed.Error = a + " needs a value";

@@ -100,7 +100,7 @@ TEST(Effects58To150, BarsInFromRightFillEvenStripsThenOddOnes) {
 TEST(Effects58To150, BarsKindsChooseTheSideOfEachHalf) {
   // W = 100, H = 20: strips rows 0-4 and 10-14 even, 5-9 and 15-19 odd.
   struct Case {
-    BarsSpec spec;
+    BarsSpec bars;
     Point in, out;
   };
   const Case cases[] = {
@@ -116,9 +116,9 @@ TEST(Effects58To150, BarsKindsChooseTheSideOfEachHalf) {
       {{0, 25, 0, 5, 0}, {7, 4}, {7, 5}},      // second half: odd columns from the top
   };
   for (const Case& c : cases) {
-    Region r = BarsRegion(c.spec, 100, 20);
-    EXPECT_TRUE(r.Contains(c.in.x, c.in.y)) << c.spec.x << " " << c.spec.k << " " << c.spec.y << " " << c.spec.t;
-    EXPECT_FALSE(r.Contains(c.out.x, c.out.y)) << c.spec.x << " " << c.spec.k << " " << c.spec.y << " " << c.spec.t;
+    Region r = BarsRegion(c.bars, 100, 20);
+    EXPECT_TRUE(r.Contains(c.in.x, c.in.y)) << c.bars.x << " " << c.bars.k << " " << c.bars.y << " " << c.bars.t;
+    EXPECT_FALSE(r.Contains(c.out.x, c.out.y)) << c.bars.x << " " << c.bars.k << " " << c.bars.y << " " << c.bars.t;
   }
 }
 
