@@ -104,7 +104,7 @@ if(TARGET glimmosaver_saver_hack_uitests)
   target_compile_definitions(glimmosaver_saver_hack_uitests PRIVATE
     GLIMMOSAVER_HACK_PATH="${CMAKE_BINARY_DIR}/bin/glimmosaver-hack")
   add_test(NAME glimmosaver_saver_hack_xvfb
-    COMMAND xvfb-run -a -s "-screen 0 1280x800x24" $<TARGET_FILE:glimmosaver_saver_hack_uitests>)
+    COMMAND xvfb-run -a -s "-screen 0 1280x800x24 -noreset" $<TARGET_FILE:glimmosaver_saver_hack_uitests>)
   set_tests_properties(glimmosaver_saver_hack_xvfb PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120
     RESOURCE_LOCK xvfb-run)
 endif()
