@@ -15,8 +15,7 @@
 #include "screensaver/slideshow/run_glimmoscreen.h"
 
 // Xlib last: its macros break Qt's headers.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "screensaver/tests/test_x_window.h"
 
 using namespace glimmo;
 
@@ -37,59 +36,6 @@ struct Fixture {
     setting.ImageInterval = 1;
     setting.EffectSpeed2 = 1;
   }
-};
-
-// A plain white X11 window of another connection: the host a control
-// panel would give.
-class HostWindow {
- public:
-  HostWindow(int w, int h) : display_(XOpenDisplay(nullptr)) {
-    if (!display_) return;
-    const int screen = DefaultScreen(display_);
-    // Away from the screen's corner, where a preview left unembedded would sit.
-    window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 600, 400, w, h, 0, 0,
-                                  WhitePixel(display_, screen));
-    XMapWindow(display_, window_);
-    XSync(display_, False);
-  }
-  ~HostWindow() {
-    if (!display_) return;
-    Destroy();
-    XCloseDisplay(display_);
-  }
-  WindowId Id() const { return window_; }
-  void Resize(int w, int h) {
-    XResizeWindow(display_, window_, w, h);
-    XSync(display_, False);
-  }
-  void Destroy() {
-    if (window_) XDestroyWindow(display_, window_);
-    window_ = 0;
-    XSync(display_, False);
-  }
-  // The X11 parent of `child`.
-  Window ParentOf(WindowId child) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display_, static_cast<Window>(child), &root, &parent, &children, &count)) return 0;
-    if (children) XFree(children);
-    return parent;
-  }
-  // Share of the window's pixels that are no longer the host's white.
-  double ChangedShare(int w, int h) {
-    XImage* image = XGetImage(display_, window_, 0, 0, w, h, AllPlanes, ZPixmap);
-    if (!image) return -1;
-    const unsigned long white = WhitePixel(display_, DefaultScreen(display_));
-    int changed = 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) changed += XGetPixel(image, x, y) != white;
-    XDestroyImage(image);
-    return double(changed) / (w * h);
-  }
-
- private:
-  Display* display_;
-  Window window_ = 0;
 };
 
 }  // namespace
@@ -115,7 +61,7 @@ class PreviewFormTest : public QObject {
   void embeddedFillsAndFollowsTheHost() {
     if (QGuiApplication::platformName() != "xcb") QSKIP("embedding needs an X server");
     Fixture f;
-    HostWindow host(320, 200);
+    TestXWindow host(600, 400, 320, 200);  // away from the corner, where an unembedded preview sits
     TPreviewForm form(host.Id(), f.setting, f.ini, f.paths);
     bool gone = false;
     form.OnHostGone = [&gone] { gone = true; };
@@ -146,7 +92,7 @@ class PreviewFormTest : public QObject {
     file.write("[Set]\r\nImageInterval=1\r\n[Pictures]\r\n" + QByteArray::fromStdString(f.setting.Pictures[0]) +
                "=1\r\n");
     file.close();
-    HostWindow host(300, 180);
+    TestXWindow host(600, 400, 300, 180);
     QProcess saver;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("GLIMMOSAVER_SETTINGS", settings);

@@ -12,60 +12,7 @@
 #include <QtTest>
 
 // Xlib last: its macros break Qt's headers.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-namespace {
-
-// The window a framework would make: plain white, another connection.
-class FrameworkWindow {
- public:
-  FrameworkWindow(int w, int h) : display_(XOpenDisplay(nullptr)) {
-    if (!display_) return;
-    const int screen = DefaultScreen(display_);
-    window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 40, 40, w, h, 0, 0,
-                                  WhitePixel(display_, screen));
-    XMapWindow(display_, window_);
-    XSync(display_, False);
-  }
-  ~FrameworkWindow() {
-    if (!display_) return;
-    XDestroyWindow(display_, window_);
-    XCloseDisplay(display_);
-  }
-  bool Ok() const { return display_ && window_; }
-  unsigned long Id() const { return window_; }
-  void Resize(int w, int h) {
-    XResizeWindow(display_, window_, w, h);
-    XSync(display_, False);
-  }
-  // Windows inside it: the show must draw there, not in a window of its own
-  // lying on top (whose pixels XGetImage would return just the same).
-  unsigned Children() {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display_, window_, &root, &parent, &children, &count)) return 0;
-    if (children) XFree(children);
-    return count;
-  }
-  // Share of the pixels in (0, 0, w, h) that are not the window's own white.
-  double Covered(int w, int h) {
-    XImage* image = XGetImage(display_, window_, 0, 0, w, h, AllPlanes, ZPixmap);
-    if (!image) return -1;
-    const unsigned long white = WhitePixel(display_, DefaultScreen(display_));
-    int changed = 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) changed += XGetPixel(image, x, y) != white;
-    XDestroyImage(image);
-    return double(changed) / (w * h);
-  }
-
- private:
-  Display* display_;
-  Window window_ = 0;
-};
-
-}  // namespace
+#include "screensaver/tests/test_x_window.h"
 
 class SaverHackTest : public QObject {
   Q_OBJECT
@@ -99,7 +46,7 @@ class SaverHackTest : public QObject {
                    .toUtf8());
     file.close();
 
-    FrameworkWindow window(320, 200);
+    TestXWindow window(40, 40, 320, 200);
     QVERIFY(window.Ok());
     const QString id = hex ? "0x" + QString::number(window.Id(), 16) : QString::number(window.Id());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -118,12 +65,12 @@ class SaverHackTest : public QObject {
     hack.setProcessChannelMode(QProcess::ForwardedChannels);
     hack.start(GLIMMOSAVER_HACK_PATH, args);
     QVERIFY(hack.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(window.Covered(320, 200) > 0.9, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.ChangedShare(320, 200) > 0.9, 10000);
     QCOMPARE(window.Children(), 1u);
 
     // The screen grew: the show fills the new size.
     window.Resize(480, 300);
-    QTRY_VERIFY_WITH_TIMEOUT(window.Covered(480, 300) > 0.9, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.ChangedShare(480, 300) > 0.9, 10000);
     QCOMPARE(hack.state(), QProcess::Running);
 
     QElapsedTimer clock;
@@ -136,9 +83,9 @@ class SaverHackTest : public QObject {
   }
 
   void refusesAWindowIdThatIsNoNumber() {
-    for (const QString& id : {"0x", "12ab", "-5", "0x1g", "0x123456789"}) {
+    for (const char* id : {"0x", "12ab", "-5", "0x1g", "0x123456789"}) {
       QProcess hack;
-      hack.start(GLIMMOSAVER_HACK_PATH, {"--window-id", id});
+      hack.start(GLIMMOSAVER_HACK_PATH, {"--window-id", QString(id)});
       QVERIFY(hack.waitForFinished(5000));
       QCOMPARE(hack.exitCode(), 2);
       QVERIFY2(hack.readAllStandardError().contains("bad window id"), qPrintable(id));
