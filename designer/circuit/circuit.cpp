@@ -102,7 +102,28 @@ void TCircuit::Chain() {
   }
 }
 
+TTrackSystem SystemAfter(const TTrack& prev, TTrackKind kind, int lanePairs) {
+  if (kind == tkAdaptationChicane) return prev.Width == kScxWidth ? tsNINCO : tsSCX;
+  return prev.System(lanePairs);
+}
+
+void TCircuit::FollowSystems() {
+  for (int i = 2; i <= Count(); ++i) {
+    TTrack& t = Pieces[i];
+    const TTrackSystem system = SystemAfter(Pieces[i - 1], t.Kind, LanePairs);
+    const double width = (system == tsNINCO ? kNincoWidth : kScxWidth) * LanePairs;
+    if (t.Width == width) continue;
+    // The dimensions a newly read piece would get; its flags stay.
+    const TTrack fresh = TTrack::Create(*this, t.Kind, t.X, t.Y, t.Angle, t.Orientation, system);
+    t.Width = fresh.Width;
+    t.BorderWidth = fresh.BorderWidth;
+    t.LengthOrSweep = fresh.LengthOrSweep;
+    t.Radius = fresh.Radius;
+  }
+}
+
 void TCircuit::Relink(bool keepFixed) {
+  FollowSystems();
   int fixed = 0;
   for (int i = 1; i <= Count() && fixed == 0; ++i) {
     if (Pieces[i].Fixed) fixed = i;

@@ -151,7 +151,8 @@ class TCircuit {
 
   // Re-chains every piece from the origin; with keepFixed the Fixed piece
   // keeps its position and heading and the rest moves around it. Then
-  // recomputes Closed and the cached box.
+  // recomputes Closed and the cached box. Every piece after the first is
+  // first given the system its predecessor leads into (FollowSystems).
   void Relink(bool keepFixed);
 
   // Turns the whole circuit and its icons about the centre of the cached
@@ -203,10 +204,20 @@ class TCircuit {
   void RemovePieces(long first, long last);
 
  private:
+  // The circuit file stores no piece's system: reading gives each piece the
+  // one its predecessor leads into. Edits that leave a piece in another
+  // system (cutting one chicane of a pair, replacing a piece by a chicane)
+  // are brought to that rule here, so what is shown is what reloads.
+  void FollowSystems();
   void Chain();
   // Moves the circuit and its icons; false when there is nothing to move.
   bool ShiftBy(int dx, int dy);
   void MovePiece(long from, long to);
 };
+
+// The system of a piece of `kind` joined after `prev`, as inserting and
+// reading choose it: the same as prev's, except that the adaptation chicane
+// leads into the other system.
+TTrackSystem SystemAfter(const TTrack& prev, TTrackKind kind, int lanePairs);
 
 }  // namespace corvane

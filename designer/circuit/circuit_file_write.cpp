@@ -107,7 +107,9 @@ std::string CircuitFileBytes(const TCircuit& c, const std::string& title,
   w.Int(c.MinX, kCr);
   w.Int(c.MinY, kCr);
   w.Int(c.MaxY, kCr);
-  w.Bool(c.StartWithNinco, kCr);
+  // Reading builds piece 1 in this system, so it must be piece 1's own
+  // (a cut or a reversal may have left another piece in front).
+  w.Bool(c.Count() > 0 ? c.Pieces[1].IsNinco(c.LanePairs) : c.StartWithNinco, kCr);
   w.Int(c.DetailLevel, kCr);
   w.Int(common::RoundHalfEven(c.Scale), kCr);
   w.Bool(c.ShowColorCode, kCr);

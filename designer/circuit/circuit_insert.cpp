@@ -81,13 +81,8 @@ TEditResult TCircuit::InsertPiece(TTrackKind kind, uint8_t orientation) {
     return {.Done = true};
   }
 
-  if (kind == tkAdaptationChicane) {
-    // The chicane leads into the other system.
-    AppendPiece(kind, orientation, s.Width == kScxWidth ? tsNINCO : tsSCX);
-  } else {
-    AppendPiece(kind, orientation, s.System(LanePairs));
-    Relink(false);
-  }
+  AppendPiece(kind, orientation, SystemAfter(s, kind, LanePairs));
+  if (kind != tkAdaptationChicane) Relink(false);
   if (i != Count() - 1) {
     MovePiece(Count(), i + 1);
     Relink(true);

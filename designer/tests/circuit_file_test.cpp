@@ -192,6 +192,52 @@ TEST(CircuitFile, MixedSystemsTakeTheirWidthFromThePieceBefore) {
   EXPECT_EQ(widths, (std::vector<double>{180, 156, 156, 156, 180, 180}));
 }
 
+// Edits around adaptation chicanes leave every piece in the system its
+// predecessor leads into, so the circuit reloads as it was shown.
+TEST(CircuitFile, ChicaneEditsReloadAsShown) {
+  struct Case {
+    const char* name;
+    std::function<void(TCircuit&)> edit;
+    std::vector<double> widths;
+  };
+  const std::vector<Case> cases = {
+      {"piece 1 cut away, an SCX piece leads",
+       [](TCircuit& c) {
+         c.RemovePieces(1, 2);
+         c.Relink(false);
+       },
+       {156, 156, 180, 180}},
+      {"one chicane of the pair cut",
+       [](TCircuit& c) {
+         c.RemovePieces(2, 2);
+         c.Relink(false);
+       },
+       {180, 180, 180, 156, 156}},
+      {"an SCX straight replaced by a chicane",
+       [](TCircuit& c) {
+         c.Pieces[3].Selected = c.Pieces[3].Replacing = true;
+         c.SelFirst = c.SelLast = 3;
+         ASSERT_TRUE(c.InsertPiece(tkAdaptationChicane, 0));
+       },
+       {180, 156, 180, 180, 156, 156}},
+  };
+  TempFolder dir;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TCircuit c(0, 0);
+    ASSERT_TRUE(Load(c, DataPath("mixed.CVC")).Loaded);
+    ASSERT_TRUE(c.StartWithNinco);
+    k.edit(c);
+    std::vector<double> widths;
+    for (const TTrack& p : c.Pieces) widths.push_back(p.Width);
+    EXPECT_EQ(widths, k.widths);
+    ASSERT_TRUE(SaveToFile(c, dir / "edited.CVC", {}, {'.'}).Saved);
+    TCircuit back(0, 0);
+    ASSERT_TRUE(Load(back, dir / "edited.CVC").Loaded);
+    ExpectSameChain(c, back, 1e-6);
+  }
+}
+
 TEST(CircuitFile, FourLaneCircuitIsRebuiltFourLanesWide) {
   TCircuit c(0, 0);
   ASSERT_TRUE(Load(c, DataPath("four_lanes.CVC")).Loaded);

@@ -46,13 +46,20 @@ TEST(CircuitReversal, CurveFirstTurnsByItsSweep) {
 }
 
 TEST(CircuitReversal, AdaptationChicaneChangesSystem) {
-  TCircuit c = Chain({{tkStandardStraight, 1}, {tkAdaptationChicane, 1}});
-  ASSERT_EQ(c.Pieces[2].Width, kNincoWidth);
+  // NINCO straight, chicane into SCX, SCX straight.
+  TCircuit c = Chain({{tkStandardStraight, 1}});
+  c.AppendPiece(tkAdaptationChicane, 1, tsSCX);
+  c.AppendPiece(tkStandardStraight, 1, tsSCX);
+  c.Relink(false);
+  ASSERT_EQ(c.Pieces[2].Width, kScxWidth);
   ReverseCircuit(c, true);
-  EXPECT_EQ(c.Pieces[1].Kind, tkAdaptationChicane);
+  EXPECT_EQ(c.Pieces[2].Kind, tkAdaptationChicane);
   EXPECT_EQ(c.Pieces[1].Width, kScxWidth);
+  EXPECT_EQ(c.Pieces[2].Width, kNincoWidth);  // now leading back into NINCO
+  EXPECT_EQ(c.Pieces[3].Width, kNincoWidth);
   ReverseCircuit(c, true);
-  EXPECT_EQ(c.Pieces[2].Width, kNincoWidth);
+  EXPECT_EQ(c.Pieces[2].Width, kScxWidth);
+  EXPECT_EQ(c.Pieces[3].Width, kScxWidth);
 }
 
 TEST(CircuitReversal, HalfBordersOfStraightsSwapOnlyWhenAsked) {

@@ -77,23 +77,15 @@ struct Step {
 using Sequence = std::vector<Step>;
 
 // Sequences that once failed, shrunk.
-// Open: the file keeps no piece's system. An adaptation chicane inserted
-// inside the chain leaves the pieces after it in the old system, and one cut
-// to the front keeps its own, but reading rebuilds them from the first
-// system flag and the piece before. The random run counts these apart.
-const std::vector<Sequence> kKnownFaults = {
-    {{42, 191}, {24, 231}, {7, 285}, {29, 32}, {56, 117}},
-    {{24, 281}, {7, 180}, {21, 166}, {29, 14}, {56, 179}},
-};
-
 const std::vector<Sequence> kRegressions = {
     {{19, 68}, {27, 260}},  // deleting the only piece left its index selected
     {{22, 108}, {34, 153}},  // a shift-click with nothing selected made the range 0..1
     {{22, 119}, {22, 203}, {22, 47}},  // shrinking a one-piece range went past the end
+    // Cutting one chicane of a pair left the pieces after it in a system
+    // that reading does not rebuild.
+    {{42, 191}, {24, 231}, {7, 285}, {29, 32}, {56, 117}},
+    {{24, 281}, {7, 180}, {21, 166}, {29, 14}, {56, 179}},
 };
-
-// The open fault of kKnownFaults, as SameChain reports it.
-constexpr const char* kSystemLost = "system not kept on reload";
 
 // Points of a piece compared between chains.
 constexpr int kCorners[] = {1, 9, 10, 18};
@@ -117,7 +109,7 @@ std::optional<std::string> SameChain(const Snapshot& a, const TCircuit& b) {
     if (p.Kind != q.Kind || p.Orientation != q.Orientation)
       return "reloaded piece " + std::to_string(i) + " differs in kind or orientation";
     if (p.Width != q.Width)
-      return std::string(kSystemLost) + ": piece " + std::to_string(i) + " width " + std::to_string(p.Width) +
+      return "system not kept on reload: piece " + std::to_string(i) + " width " + std::to_string(p.Width) +
              " became " + std::to_string(q.Width);
     for (int k : kCorners) {
       if (std::abs(p.Points[k].X - q.Points[k].X) > 1e-6 || std::abs(p.Points[k].Y - q.Points[k].Y) > 1e-6)
@@ -314,28 +306,15 @@ class CommandModelTest : public QObject {
     }
   }
 
-  void knownFaults() {
-    for (size_t i = 0; i < kKnownFaults.size(); ++i) {
-      const auto failure = Run(kKnownFaults[i]);
-      QEXPECT_FAIL("", "save and reload after a mid-chain adaptation chicane", Continue);
-      QVERIFY2(!failure, failure ? failure->what.c_str() : "");
-    }
-  }
-
   void randomSequences() {
     const int count = EnvInt("COMMAND_MODEL_SEQUENCES", kDefaultSequences);
     const int first = EnvInt("COMMAND_MODEL_SEED", 1);
-    int steps = 0, known = 0;
+    int steps = 0;
     for (int seed = first; seed < first + count; ++seed) {
       gSeed = seed;
       const Sequence s = RandomSequence(static_cast<uint32_t>(seed));
       steps += static_cast<int>(s.size());
       if (const auto failure = Run(s)) {
-        if (failure->what.rfind(kSystemLost, 0) == 0) {
-          ++known;
-          qWarning("seed %d hits the open fault: %s", seed, failure->what.c_str());
-          continue;
-        }
         const Sequence small = Shrink(s);
         const auto again = Run(small);
         QFAIL(qPrintable(QString("seed %1 fails at step %2 (%3); shrunk to %4 steps: %5 failing with %6")
@@ -345,7 +324,7 @@ class CommandModelTest : public QObject {
       }
     }
     gSeed = -1;
-    qInfo("command model: %d sequences, %d steps, %d ended at the open fault", count, steps, known);
+    qInfo("command model: %d sequences, %d steps", count, steps);
   }
 };
 
