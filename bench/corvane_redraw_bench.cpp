@@ -79,14 +79,17 @@ void BM_FillBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_FillBaseline)->Unit(benchmark::kMillisecond);
 
-// The refresh's drawing: the circuit's Draw and the markers over it.
-void BM_Redraw300(benchmark::State& state) {
+// The refresh's drawing: the circuit's Draw and the markers over it. A clip
+// covering the whole bitmap forces every call through QPainter, the path
+// printers and scaled devices take.
+void Redraw(benchmark::State& state, bool throughPainter) {
   const TCircuit c = Circuit300();
   QImage bitmap = WorkAreaBitmap(c);
   double seconds = 0;
   for (auto _ : state) {
     const double t0 = ThreadSeconds();
     QPainter painter(&bitmap);
+    if (throughPainter) painter.setClipRect(bitmap.rect());
     QtCanvas canvas(painter);
     c.Draw(canvas, false, kAreaWidth, kAreaLength, {});
     DrawCircuitMarkers(c, canvas);
@@ -99,7 +102,12 @@ void BM_Redraw300(benchmark::State& state) {
     state.counters["x_fill_cpu"] = seconds / static_cast<double>(state.iterations()) / fillSeconds;
   }
 }
+
+void BM_Redraw300(benchmark::State& state) { Redraw(state, false); }
 BENCHMARK(BM_Redraw300)->Unit(benchmark::kMillisecond);
+
+void BM_Redraw300QPainter(benchmark::State& state) { Redraw(state, true); }
+BENCHMARK(BM_Redraw300QPainter)->Unit(benchmark::kMillisecond);
 
 // The same drawing walked without pixels: what the geometry costs alone.
 void BM_Redraw300Geometry(benchmark::State& state) {

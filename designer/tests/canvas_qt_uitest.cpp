@@ -315,6 +315,127 @@ class CanvasQtTest : public QObject {
     QCOMPARE(At(img, 5, 5), kRed);
   }
 
+  void directPixelsOnlyOnPlainImages_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("setup");  // 0 none, 1 clip, 2 translate, 3 scaled device
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("RGB32") << int(QImage::Format_RGB32) << 0 << true;
+    QTest::newRow("ARGB32") << int(QImage::Format_ARGB32) << 0 << true;
+    QTest::newRow("premultiplied") << int(QImage::Format_ARGB32_Premultiplied) << 0 << true;
+    QTest::newRow("24 bit") << int(QImage::Format_RGB888) << 0 << false;
+    QTest::newRow("16 bit") << int(QImage::Format_RGB16) << 0 << false;
+    QTest::newRow("clipped") << int(QImage::Format_RGB32) << 1 << false;
+    QTest::newRow("translated") << int(QImage::Format_RGB32) << 2 << false;
+    QTest::newRow("device pixel ratio 2") << int(QImage::Format_RGB32) << 3 << false;
+  }
+  void directPixelsOnlyOnPlainImages() {
+    QFETCH(int, format);
+    QFETCH(int, setup);
+    QFETCH(bool, direct);
+    QImage img(60, 40, QImage::Format(format));
+    img.fill(Qt::white);
+    if (setup == 3) img.setDevicePixelRatio(2);
+    QPainter painter(&img);
+    if (setup == 1) painter.setClipRect(0, 0, 60, 40);
+    if (setup == 2) painter.translate(0, 5);
+    QtCanvas canvas(painter);
+    QCOMPARE(canvas.DrawsDirectly(), direct);
+    // Either way the drawing lands where it should.
+    canvas.SetPenWidth(3);
+    canvas.Line({5, 10}, {20, 10});
+    painter.end();
+    // Moved 5 down, or doubled by the device.
+    QPoint probe = setup == 2 ? QPoint(12, 15) : setup == 3 ? QPoint(24, 20) : QPoint(12, 10);
+    QCOMPARE(FromQColor(img.pixelColor(probe)), kClBlack);
+    QCOMPARE(FromQColor(img.pixelColor(probe + QPoint(0, 4))), kClWhite);
+  }
+
+  // The direct path and QPainter (forced by a clip covering the whole image)
+  // on the same drawing. Edges may differ by a pixel, so the comparison is
+  // on what a user sees: every pixel deep inside a region of one colour
+  // (its 5x5 neighbourhood all that colour) in either image has that colour
+  // in the other, each colour covers about as many pixels, and straight
+  // wide lines cover their width in both.
+  void directPathAgreesWithPainter() {
+    auto scene = [](Canvas& c) {
+      c.SetPen({kRed, 1, psSolid, pmCopy});
+      c.SetFillColor(kBlue);
+      c.Polygon({{10, 10}, {70, 14}, {90, 50}, {40, 80}, {12, 60}, {30, 40}});
+      c.SetPen({kGreen, 3, psSolid, pmCopy});
+      c.Polyline({{100, 10}, {140, 40}, {110, 70}, {150, 90}});
+      c.SetPen({kClBlack, 5, psSolid, pmCopy});
+      c.Line({20, 100}, {150, 100});
+      c.SetPen({Rgb(128, 0, 128), 2, psSolid, pmCopy});
+      c.Line({160, 10}, {160, 110});
+      c.SetPen({Rgb(0, 128, 128), 1, psSolid, pmCopy});
+      c.Line({5, 115}, {190, 5});
+      c.SetPenStyle(psClear);
+      c.SetFillColor(Rgb(255, 255, 0));
+      c.Ellipse({100, 70, 130, 95});
+      c.SetPen({Rgb(255, 0, 255), 1, psSolid, pmCopy});
+      c.SetFillColor(Rgb(0, 255, 255));
+      c.Ellipse({165, 60, 195, 110});
+      c.SetPen({Rgb(255, 128, 0), 1, psSolid, pmCopy});
+      c.SetFillColor(Rgb(192, 192, 192));
+      c.Rectangle({40, 20, 60, 35});
+    };
+    auto render = [&](bool clipped) {
+      QImage img(200, 120, QImage::Format_RGB32);
+      img.fill(Qt::white);
+      QPainter painter(&img);
+      if (clipped) painter.setClipRect(img.rect());
+      QtCanvas canvas(painter);
+      if (canvas.DrawsDirectly() == clipped) qFatal("wrong drawing path");
+      scene(canvas);
+      painter.end();
+      return img;
+    };
+    const QImage direct = render(false);
+    const QImage painted = render(true);
+
+    auto solidAround = [](const QImage& img, int x, int y) {
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+          if (img.pixel(x + dx, y + dy) != img.pixel(x, y)) return false;
+      return true;
+    };
+    int deep = 0;
+    for (int y = 2; y < 118; ++y) {
+      for (int x = 2; x < 198; ++x) {
+        for (const QImage* img : {&direct, &painted}) {
+          const QImage& other = img == &direct ? painted : direct;
+          if (img->pixel(x, y) == qRgb(255, 255, 255) || !solidAround(*img, x, y)) continue;
+          ++deep;
+          if (other.pixel(x, y) != img->pixel(x, y)) {
+            QFAIL(qPrintable(QString("pixel %1,%2 differs deep inside a shape").arg(x).arg(y)));
+          }
+        }
+      }
+    }
+    QVERIFY(deep > 2000);
+
+    for (TColor color : {kRed, kBlue, kGreen, kClBlack, Rgb(128, 0, 128), Rgb(0, 128, 128),
+                         Rgb(255, 255, 0), Rgb(255, 0, 255), Rgb(0, 255, 255),
+                         Rgb(255, 128, 0), Rgb(192, 192, 192)}) {
+      int a = 0, b = 0;
+      for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 200; ++x) {
+          a += At(direct, x, y) == color;
+          b += At(painted, x, y) == color;
+        }
+      }
+      QVERIFY2(a > 0 && std::abs(a - b) <= std::max(8, b / 10),
+               qPrintable(QString("colour %1: %2 direct, %3 painted").arg(color, 0, 16).arg(a).arg(b)));
+    }
+    for (const QImage* img : {&direct, &painted}) {
+      int black = 0, purple = 0;
+      for (int y = 90; y < 110; ++y) black += At(*img, 60, y) == kClBlack;
+      for (int x = 150; x < 170; ++x) purple += At(*img, x, 30) == Rgb(128, 0, 128);
+      QCOMPARE(black, 5);
+      QCOMPARE(purple, 2);
+    }
+  }
+
   void pictureConversionsRoundTrip() {
     RgbImage picture(3, 2, Rgb(1, 2, 3));
     picture.SetPixel(2, 1, Rgb(200, 100, 50), 128);

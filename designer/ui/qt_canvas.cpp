@@ -56,12 +56,56 @@ QRect ShapeRect(const TRect& r, bool outlined) {
   return QRect(r.Left, r.Top, r.Width() + grow, r.Height() + grow);
 }
 
+// The direct path needs the painter's pixels to be the image's pixels one
+// to one; printers, SVG, clips and scaled devices keep QPainter.
+std::optional<PixelRaster> DirectTarget(QPainter& painter) {
+  QPaintDevice* device = painter.device();
+  if (device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied) {
+    return std::nullopt;
+  }
+  if (painter.hasClipping() || !painter.worldTransform().isIdentity() ||
+      !painter.deviceTransform().isIdentity() || image->devicePixelRatio() != 1.0 ||
+      painter.opacity() != 1.0 || painter.testRenderHint(QPainter::Antialiasing)) {
+    return std::nullopt;
+  }
+  // begin() has already detached the image, so this pointer stays valid
+  // while the painter is active.
+  auto* bits = reinterpret_cast<uint32_t*>(image->bits());
+  return PixelRaster({bits, static_cast<int>(image->bytesPerLine() / 4), image->width(),
+                      image->height()});
+}
+
+std::optional<TColor> FillOf(const TBrush& brush) {
+  if (brush.Clear) return std::nullopt;
+  return brush.Color;
+}
+
+// The thin outline of rectangles and ellipses; none for a clear pen.
+std::optional<TColor> OutlineOf(const TPen& pen) {
+  if (pen.Style == psClear) return std::nullopt;
+  return pen.Color;
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  raster_ = DirectTarget(painter_);
+}
+
+PixelRaster* QtCanvas::DirectPen(bool needsThinPen) {
+  if (!raster_) return nullptr;
+  const TPen& pen = Pen();
+  if (pen.Mode != pmCopy) return nullptr;
+  if (pen.Style == psDash && pen.Width <= 1) return nullptr;
+  if (needsThinPen && pen.Style != psClear && pen.Width > 1) return nullptr;
+  return &*raster_;
 }
 
 bool QtCanvas::ApplyPen(bool withBrush) {
@@ -103,36 +147,62 @@ void QtCanvas::ApplyFont() {
 }
 
 void QtCanvas::Line(TPoint a, TPoint b) {
+  if (PixelRaster* raster = DirectPen(false)) {
+    if (Pen().Style != psClear) raster->Line(a, b, {Pen().Color, Pen().Width});
+    return;
+  }
   if (!ApplyPen(false)) return;
   painter_.drawLine(a.X, a.Y, b.X, b.Y);
 }
 
 void QtCanvas::Polyline(const std::vector<TPoint>& points) {
   if (points.empty()) return;
+  if (PixelRaster* raster = DirectPen(false)) {
+    if (Pen().Style != psClear) raster->Polyline(points, {Pen().Color, Pen().Width});
+    return;
+  }
   if (!ApplyPen(false)) return;
   painter_.drawPolyline(ToQPolygon(points));
 }
 
 void QtCanvas::Polygon(const std::vector<TPoint>& points) {
   if (points.empty()) return;
+  if (PixelRaster* raster = DirectPen(false)) {
+    std::optional<RasterPen> outline;
+    if (Pen().Style != psClear) outline = RasterPen{Pen().Color, Pen().Width};
+    raster->Polygon(points, FillOf(Brush()), outline);
+    return;
+  }
   if (!ApplyPen(true)) return;
   painter_.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
 }
 
 void QtCanvas::Rectangle(const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (PixelRaster* raster = DirectPen(true)) {
+    raster->Rectangle(r, FillOf(Brush()), OutlineOf(Pen()));
+    return;
+  }
   if (!ApplyPen(true)) return;
   painter_.drawRect(ShapeRect(r, Pen().Style != psClear));
 }
 
 void QtCanvas::FillRect(const TRect& r) {
   if (Brush().Clear || r.Width() <= 0 || r.Height() <= 0) return;
+  if (raster_) {
+    raster_->FillRect(r, Brush().Color);
+    return;
+  }
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(Brush().Color));
 }
 
 void QtCanvas::Ellipse(const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (PixelRaster* raster = DirectPen(true)) {
+    raster->Ellipse(r, FillOf(Brush()), OutlineOf(Pen()));
+    return;
+  }
   if (!ApplyPen(true)) return;
   painter_.drawEllipse(ShapeRect(r, Pen().Style != psClear));
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "designer/platform/canvas.h"
+#include "designer/platform/pixel_raster.h"
 
 class QPainter;
 
@@ -23,7 +24,12 @@ class QtCanvas : public Canvas {
   // The painter must be active and outlive the canvas. Drawing is aliased,
   // as on the original bitmaps: one pixel wide lines stay one pixel wide
   // and the inverting pen modes undo themselves exactly.
+  // On a plain 32-bit QImage (no clip, no transform) solid shapes are
+  // scanned straight into the pixels, several times faster than QPainter.
   explicit QtCanvas(QPainter& painter);
+
+  // Whether the pixels are written directly (decided on construction).
+  bool DrawsDirectly() const { return raster_.has_value(); }
 
   void Line(TPoint a, TPoint b) override;
   void Polyline(const std::vector<TPoint>& points) override;
@@ -42,8 +48,11 @@ class QtCanvas : public Canvas {
   // the device cannot draw in the pen's mode.
   bool ApplyPen(bool withBrush);
   void ApplyFont();
+  // The direct path for the current pen, if it can draw it.
+  PixelRaster* DirectPen(bool needsThinPen);
 
   QPainter& painter_;
+  std::optional<PixelRaster> raster_;
 };
 
 }  // namespace corvane
