@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <utility>
 
 namespace corvane {
@@ -21,6 +22,12 @@ int64_t CeilDiv(int64_t num, int64_t den) {  // den > 0
   return num >= 0 ? (num + den - 1) / den : -((-num) / den);
 }
 
+// std::floor is a library call without SSE4.1; values here are small.
+inline int64_t Floor(double v) {
+  const auto i = static_cast<int64_t>(v);
+  return i - (v < static_cast<double>(i));
+}
+
 // Open interval of x on a scanline; empty when lo >= hi.
 struct Interval {
   double lo = HUGE_VAL;
@@ -32,7 +39,7 @@ struct Interval {
 };
 
 // Narrows [lo, hi] to the x with low < a*x + b < high.
-void Constrain(double a, double b, double low, double high, double& lo, double& hi) {
+inline void Constrain(double a, double b, double low, double high, double& lo, double& hi) {
   if (a == 0) {
     if (!(b > low && b < high)) hi = -HUGE_VAL;
     return;
@@ -44,6 +51,19 @@ void Constrain(double a, double b, double low, double high, double& lo, double& 
   hi = std::min(hi, x1);
 }
 
+// std::fill_n compiles to one store per pixel; the C library's wide-char
+// fill is vectorised and a wchar_t is a 32-bit pixel here. Short runs stay
+// inline, where the call would cost more than it saves.
+void Fill32(uint32_t* p, int64_t n, uint32_t pixel) {
+  if constexpr (sizeof(wchar_t) == sizeof(uint32_t)) {
+    if (n >= 16) {
+      std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(pixel), static_cast<size_t>(n));
+      return;
+    }
+  }
+  for (int64_t i = 0; i < n; ++i) p[i] = pixel;
+}
+
 }  // namespace
 
 void PixelRaster::Span(int y, int64_t x0, int64_t x1, uint32_t pixel) {
@@ -51,7 +71,7 @@ void PixelRaster::Span(int y, int64_t x0, int64_t x1, uint32_t pixel) {
   x0 = std::max<int64_t>(x0, 0);
   x1 = std::min<int64_t>(x1, t_.width - 1);
   if (x0 > x1) return;
-  std::fill_n(t_.bits + static_cast<ptrdiff_t>(y) * t_.stride + x0, x1 - x0 + 1, pixel);
+  Fill32(t_.bits + static_cast<ptrdiff_t>(y) * t_.stride + x0, x1 - x0 + 1, pixel);
 }
 
 void PixelRaster::Plot(int64_t x, int64_t y, uint32_t pixel) {
@@ -157,8 +177,8 @@ void PixelRaster::Capsule(TPoint a, TPoint b, int width, uint32_t pixel) {
     // Pixels whose centre x lies strictly inside (lo, hi).
     const double lo = std::clamp(span.lo, -2.0, t_.width + 2.0);
     const double hi = std::clamp(span.hi, -2.0, t_.width + 2.0);
-    const auto i0 = static_cast<int64_t>(std::floor(lo + 0.5));
-    const auto i1 = static_cast<int64_t>(std::ceil(hi - 0.5)) - 1;
+    const int64_t i0 = Floor(lo + 0.5);
+    const int64_t i1 = -Floor(0.5 - hi) - 1;  // ceil(hi - 0.5) - 1
     Span(static_cast<int>(j), i0, i1, pixel);
   }
 }
@@ -198,42 +218,59 @@ void PixelRaster::Polyline(const std::vector<TPoint>& points, const RasterPen& p
   Outline(points, false, pen);
 }
 
+// Vertices sit on pixel centres, so in whole numbers the sample of pixel
+// (i, j) is the point (i, j) itself; rows are half-open in y and each span
+// runs from a left crossing up to, not including, the right one.
+void PixelRaster::FillPolygon(const std::vector<TPoint>& points, uint32_t pixel) {
+  const size_t n = points.size();
+  edges_.clear();
+  int64_t yMin = INT64_MAX, yMax = INT64_MIN;
+  for (size_t i = 0; i < n; ++i) {
+    int64_t x0 = Clamped(points[i].X), y0 = Clamped(points[i].Y);
+    int64_t x1 = Clamped(points[(i + 1) % n].X), y1 = Clamped(points[(i + 1) % n].Y);
+    if (y0 == y1) continue;  // a horizontal edge crosses no scanline
+    if (y1 < y0) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    yMin = std::min(yMin, y0);
+    yMax = std::max(yMax, y1);
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const int64_t step = FloorDiv(dx, dy);
+    // Start at the first visible row.
+    const int64_t first = std::max<int64_t>(y0, 0);
+    const int64_t along = (first - y0) * dx;
+    const int64_t ceil = CeilDiv(along, dy);
+    edges_.push_back({first, y1, x0 + ceil, ceil * dy - along, step, dx - step * dy, dy});
+  }
+  const int64_t j0 = std::max<int64_t>(yMin, 0);
+  const int64_t j1 = std::min<int64_t>(yMax - 1, t_.height - 1);
+  for (int64_t j = j0; j <= j1; ++j) {
+    crossings_.clear();
+    for (Edge& e : edges_) {
+      if (j < e.y0 || j >= e.y1) continue;
+      // Few crossings per row: insertion keeps them sorted cheaply.
+      size_t k = crossings_.size();
+      crossings_.push_back(e.x);
+      for (; k > 0 && crossings_[k - 1] > e.x; --k) crossings_[k] = crossings_[k - 1];
+      crossings_[k] = e.x;
+      // Kept scalar: the compiler's paired x/rest vector update took half
+      // of this function's time.
+      const int64_t rest = e.rest - e.part;
+      const bool carry = rest < 0;
+      e.rest = carry ? rest + e.dy : rest;
+      e.x += e.step + carry;
+    }
+    for (size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+      Span(static_cast<int>(j), crossings_[k], crossings_[k + 1] - 1, pixel);
+    }
+  }
+}
+
 void PixelRaster::Polygon(const std::vector<TPoint>& points, std::optional<TColor> fill,
                           std::optional<RasterPen> outline) {
   const size_t n = points.size();
-  if (fill && n >= 3) {
-    edges_.clear();
-    int64_t yMin = INT64_MAX, yMax = INT64_MIN;
-    for (size_t i = 0; i < n; ++i) {
-      int64_t x0 = Clamped(points[i].X), y0 = Clamped(points[i].Y);
-      int64_t x1 = Clamped(points[(i + 1) % n].X), y1 = Clamped(points[(i + 1) % n].Y);
-      if (y0 == y1) continue;  // a horizontal edge crosses no scanline
-      if (y1 < y0) {
-        std::swap(x0, x1);
-        std::swap(y0, y1);
-      }
-      edges_.push_back({x0, y0, x1 - x0, y1 - y0});
-      yMin = std::min(yMin, y0);
-      yMax = std::max(yMax, y1);
-    }
-    const uint32_t pixel = PixelOf(*fill);
-    // Vertices sit on pixel centres, so in whole numbers the sample of
-    // pixel (i, j) is the point (i, j) itself; rows are half-open in y.
-    const int64_t j0 = std::max<int64_t>(yMin, 0);
-    const int64_t j1 = std::min<int64_t>(yMax - 1, t_.height - 1);
-    for (int64_t j = j0; j <= j1; ++j) {
-      crossings_.clear();
-      for (const Edge& e : edges_) {
-        if (j < e.y0 || j >= e.y0 + e.dy) continue;
-        // First pixel at or right of the crossing: left edges include it.
-        crossings_.push_back(e.x0 + CeilDiv((j - e.y0) * e.dx, e.dy));
-      }
-      std::sort(crossings_.begin(), crossings_.end());
-      for (size_t k = 0; k + 1 < crossings_.size(); k += 2) {
-        Span(static_cast<int>(j), crossings_[k], crossings_[k + 1] - 1, pixel);
-      }
-    }
-  }
+  if (fill && n >= 3) FillPolygon(points, PixelOf(*fill));
   if (outline) Outline(points, true, *outline);
 }
 

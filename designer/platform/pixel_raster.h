@@ -61,8 +61,13 @@ class PixelRaster {
   void Rectangle(const TRect& r, std::optional<TColor> fill, std::optional<TColor> outline);
 
  private:
+  // A polygon edge walked down the scanlines without dividing: x is the
+  // first pixel at or right of the crossing, x - exact = rest / dy.
   struct Edge {
-    int64_t x0, y0, dx, dy;  // dy > 0
+    int64_t y0, y1;      // rows y0 <= j < y1
+    int64_t x, rest;     // at the current row
+    int64_t step, part;  // dx / dy = step + part / dy, 0 <= part < dy
+    int64_t dy;
   };
 
   void Span(int y, int64_t x0, int64_t x1, uint32_t pixel);  // x0..x1 inclusive, clipped
@@ -70,6 +75,7 @@ class PixelRaster {
   void ThinSegment(TPoint a, TPoint b, bool withA, bool withB, uint32_t pixel);
   void Capsule(TPoint a, TPoint b, int width, uint32_t pixel);
   void Outline(const std::vector<TPoint>& points, bool closed, const RasterPen& pen);
+  void FillPolygon(const std::vector<TPoint>& points, uint32_t pixel);
 
   PixelTarget t_;
   // Reused between polygons: the redraw fills about a thousand of them.
