@@ -14,7 +14,10 @@ CMAKE_COMMON = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS = abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
-export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/scripts/tsan.supp
+# Qt, GLib and GStreamer are not built with ThreadSanitizer: their own
+# locking is invisible to it, so what they do is left out (not suppressed,
+# which would also hide races of our code in every thread Qt starts).
+export TSAN_OPTIONS = halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$(CURDIR)/scripts/tsan.supp
 
 .PHONY: all setup configure build run run-saver test test-plain test-long test-asan test-tsan test-fuzz fuzz bench soak clean \
   install uninstall package
