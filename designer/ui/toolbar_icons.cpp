@@ -1,7 +1,6 @@
 #include "designer/ui/toolbar_icons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -10,96 +9,70 @@
 #include "designer/circuit/circuit.h"
 #include "designer/pieces/track.h"
 #include "designer/ui/qt_canvas.h"
+#include "designer/ui/toolbar_pictures.h"
 
 namespace corvane {
 namespace {
 
 constexpr int kIconSize = 24;
 
-struct TButtonPicture {
-  TTrackKind Piece;  // used when Theme is null
-  const char* Theme;
-  const char* Glyph;  // drawn when the theme has no such icon
-};
-
-const std::map<std::string, TButtonPicture>& Pictures() {
-  static const std::map<std::string, TButtonPicture> table = {
-      {"ToolButton9", {{}, "document-new", "N"}},
-      {"ToolButton1", {{}, "document-open", "O"}},
-      {"ToolButton2", {{}, "document-save", "S"}},
-      {"ToolButton53", {{}, "document-print", "P"}},
-      {"ToolButton56", {{}, "edit-copy", "C"}},
-      {"ToolButton55", {{}, "accessories-text-editor", "✎"}},
-      {"ToolButton49", {{}, "preferences-system", "⚙"}},
-      {"ToolButton47", {{}, "view-list-text", "≡"}},
-      {"ToolButton4", {{}, "measure", "↔"}},
-      {"ToolButton50", {{}, "package-x-generic", "▦"}},
-      {"ToolButton51", {{}, "view-statistics", "▤"}},
-      {"ToolButton6", {{}, "view-refresh", "○"}},
-      {"ToolButton54", {{}, "format-justify-fill", "="}},
-      {"ToolButton58", {{}, "view-split-left-right", "⇔"}},
-      {"ToolButton61", {{}, "chronometer", "⏱"}},
-      {"ToolButton8", {{}, "zoom-out", "−"}},
-      {"ToolButton10", {{}, "zoom-in", "+"}},
-      {"ToolButton57", {{}, "zoom-fit-best", "⤢"}},
-      {"ToolButton18", {{}, "view-grid", "#"}},
-      {"ToolButton11", {{}, "object-rotate-left", "↺"}},
-      {"ToolButton12", {{}, "object-rotate-right", "↻"}},
-      {"ToolButton14", {{}, "go-down", "↓"}},
-      {"ToolButton15", {{}, "go-up", "↑"}},
-      {"ToolButton16", {{}, "go-previous", "←"}},
-      {"ToolButton17", {{}, "go-next", "→"}},
-      {"ToolButton43", {{}, "format-justify-center", "⊕"}},
-      {"ToolButton5", {{}, "color-management", "◐"}},
-      {"ToolButton42", {{}, "image-x-generic", "▣"}},
-      {"ToolButton44", {{}, "edit-undo", "↶"}},
-      {"ToolButton20", {{}, "object-locked", "⚓"}},
-      {"ToolButton19", {{}, "edit-delete", "✕"}},
-      {"ToolButton36", {{}, "object-flip-horizontal", "⇄"}},
-      {"ToolButton38", {{}, nullptr, "▌"}},
-      {"ToolButton39", {{}, nullptr, "▐"}},
-      {"ToolButton62", {{}, nullptr, "⫴"}},
-      {"ToolButton65", {{}, nullptr, "▌̸"}},
-      {"ToolButton64", {{}, nullptr, "▐̸"}},
-      {"ToolButton63", {{}, nullptr, "⫵"}},
-      {"ToolButton52", {{}, nullptr, "A"}},
-      {"ToolButton40", {{}, nullptr, "Ā"}},
-      {"ToolButton60", {{}, nullptr, "Ø"}},
-      {"ToolButton59", {{}, nullptr, "1"}},
-      {"ToolButton22", {tkStartingStraight, nullptr, nullptr}},
-      {"ToolButton24", {tkStandardStraight, nullptr, nullptr}},
-      {"ToolButton25", {tkHalfStraight, nullptr, nullptr}},
-      {"ToolButton26", {tkQuarterStraight, nullptr, nullptr}},
-      {"ToolButton27", {tkChangeover, nullptr, nullptr}},
-      {"ToolButton28", {tkStartingChicane, nullptr, nullptr}},
-      {"ToolButton45", {tkStraightChicane, nullptr, nullptr}},
-      {"ToolButton29", {tkInnerCurve, nullptr, nullptr}},
-      {"ToolButton30", {tkStandardCurve, nullptr, nullptr}},
-      {"ToolButton31", {tkOuterCurve, nullptr, nullptr}},
-      {"ToolButton32", {tkSuperOuterCurve, nullptr, nullptr}},
-      {"ToolButton46", {tkCurvedChicane, nullptr, nullptr}},
-      {"ToolButton34", {tkAdaptationChicane, nullptr, nullptr}},
+// Piece buttons show the piece itself.
+const std::map<std::string, TTrackKind>& PieceButtons() {
+  static const std::map<std::string, TTrackKind> table = {
+      {"ToolButton22", tkStartingStraight}, {"ToolButton24", tkStandardStraight},
+      {"ToolButton25", tkHalfStraight},     {"ToolButton26", tkQuarterStraight},
+      {"ToolButton27", tkChangeover},       {"ToolButton28", tkStartingChicane},
+      {"ToolButton45", tkStraightChicane},  {"ToolButton29", tkInnerCurve},
+      {"ToolButton30", tkStandardCurve},    {"ToolButton31", tkOuterCurve},
+      {"ToolButton32", tkSuperOuterCurve},  {"ToolButton46", tkCurvedChicane},
+      {"ToolButton34", tkAdaptationChicane},
   };
   return table;
 }
 
-QIcon GlyphIcon(const char* glyph) {
-  QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QColor(40, 60, 110));
-  QFont font("DejaVu Sans");
-  font.setPixelSize(17);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(glyph));
-  return QIcon(QPixmap::fromImage(image));
+// The desktop theme's icon, where it has one, keeps a themed desktop's look;
+// the track commands have no theme icon and always show their drawn picture.
+const std::map<std::string, const char*>& ThemeIcons() {
+  static const std::map<std::string, const char*> table = {
+      {"ToolButton9", "document-new"},
+      {"ToolButton1", "document-open"},
+      {"ToolButton2", "document-save"},
+      {"ToolButton53", "document-print"},
+      {"ToolButton56", "edit-copy"},
+      {"ToolButton55", "accessories-text-editor"},
+      {"ToolButton49", "preferences-system"},
+      {"ToolButton47", "view-list-text"},
+      {"ToolButton4", "measure"},
+      {"ToolButton50", "package-x-generic"},
+      {"ToolButton51", "view-statistics"},
+      {"ToolButton6", "view-refresh"},
+      {"ToolButton54", "format-justify-fill"},
+      {"ToolButton58", "view-split-left-right"},
+      {"ToolButton61", "chronometer"},
+      {"ToolButton8", "zoom-out"},
+      {"ToolButton10", "zoom-in"},
+      {"ToolButton57", "zoom-fit-best"},
+      {"ToolButton18", "view-grid"},
+      {"ToolButton11", "object-rotate-left"},
+      {"ToolButton12", "object-rotate-right"},
+      {"ToolButton14", "go-down"},
+      {"ToolButton15", "go-up"},
+      {"ToolButton16", "go-previous"},
+      {"ToolButton17", "go-next"},
+      {"ToolButton43", "format-justify-center"},
+      {"ToolButton5", "color-management"},
+      {"ToolButton42", "image-x-generic"},
+      {"ToolButton44", "edit-undo"},
+      {"ToolButton20", "object-locked"},
+      {"ToolButton19", "edit-delete"},
+      {"ToolButton36", "object-flip-horizontal"},
+  };
+  return table;
 }
 
-}  // namespace
-
-QIcon PieceButtonIcon(TTrackKind kind, bool innerBorder, bool outerBorder) {
+// The piece drawn at `ratio` device pixels per button pixel.
+QPixmap PiecePixmap(TTrackKind kind, bool innerBorder, bool outerBorder, int ratio) {
+  const int size = kIconSize * ratio, room = size - 2 * ratio;
   const TTrackSystem system = KindDimensions(kind, tsSCX).Exists ? tsSCX : tsNINCO;
   TCircuit circuit(0, 0);
   circuit.DetailLevel = 3;
@@ -116,10 +89,10 @@ QIcon PieceButtonIcon(TTrackKind kind, bool innerBorder, bool outerBorder) {
   }
   // One scale for every piece, so a half straight looks half as long;
   // only a piece too big for the button is drawn smaller.
-  const double common = KindDimensions(tkStandardStraight, system).LengthOrSweep / (kIconSize - 2);
-  circuit.Scale = std::max(common, std::max(maxX - minX, maxY - minY) / (kIconSize - 2));
-  const double x = (kIconSize / 2.0) * circuit.Scale - (minX + maxX) / 2;
-  const double y = (kIconSize / 2.0) * circuit.Scale - (minY + maxY) / 2;
+  const double common = KindDimensions(tkStandardStraight, system).LengthOrSweep / room;
+  circuit.Scale = std::max(common, std::max(maxX - minX, maxY - minY) / room);
+  const double x = (size / 2.0) * circuit.Scale - (minX + maxX) / 2;
+  const double y = (size / 2.0) * circuit.Scale - (minY + maxY) / 2;
   TTrack piece = TTrack::Create(circuit, kind, x, y, heading, 1, system);
   if (innerBorder || outerBorder) {
     piece.InnerBorder = innerBorder;
@@ -127,41 +100,46 @@ QIcon PieceButtonIcon(TTrackKind kind, bool innerBorder, bool outerBorder) {
     piece.ComputeOutline(circuit);
   }
 
-  QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
     QtCanvas canvas(painter);
     piece.Draw(circuit, canvas, false);
   }
-  return QIcon(QPixmap::fromImage(image));
+  QPixmap pixmap = QPixmap::fromImage(image);
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
+}
+
+}  // namespace
+
+QIcon PieceButtonIcon(TTrackKind kind, bool innerBorder, bool outerBorder) {
+  return IconForRatios(
+      [&](int ratio) { return PiecePixmap(kind, innerBorder, outerBorder, ratio); });
 }
 
 QIcon ButtonIcon(const std::string& name) {
-  const auto it = Pictures().find(name);
-  if (it == Pictures().end()) return {};
-  const TButtonPicture& pic = it->second;
-  if (pic.Glyph == nullptr) return PieceButtonIcon(pic.Piece);
-  if (pic.Theme != nullptr && QIcon::hasThemeIcon(pic.Theme)) return QIcon::fromTheme(pic.Theme);
-  return GlyphIcon(pic.Glyph);
+  if (const auto piece = PieceButtons().find(name); piece != PieceButtons().end())
+    return PieceButtonIcon(piece->second);
+  if (const auto theme = ThemeIcons().find(name);
+      theme != ThemeIcons().end() && QIcon::hasThemeIcon(theme->second))
+    return QIcon::fromTheme(theme->second);
+  return DrawnButtonPicture(name);
 }
 
 QIcon ImageListIcon(int image) {
   static const std::map<int, int> accessory = {{65, 1}, {67, 2}, {66, 3}, {68, 4}, {74, 5}};
-  static const std::map<int, QColor> surface = {
-      {70, QColor(90, 90, 90)}, {72, QColor(245, 245, 255)},
-      {69, QColor(160, 110, 60)}, {71, QColor(60, 120, 220)}};
-  if (const auto a = accessory.find(image); a != accessory.end())
-    return QIcon(QPixmap::fromImage(ToQImage(AccessoryIcon(a->second, false, kIconSize))));
-  if (const auto s = surface.find(image); s != surface.end()) {
-    QImage picture(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setPen(Qt::black);
-    p.setBrush(s->second);
-    p.drawRect(3, 3, kIconSize - 7, kIconSize - 7);
-    return QIcon(QPixmap::fromImage(picture));
+  static const std::map<int, TSurface> surface = {
+      {70, sfAsphalt}, {72, sfSnow}, {69, sfEarth}, {71, sfWater}};
+  if (const auto a = accessory.find(image); a != accessory.end()) {
+    return IconForRatios([kind = a->second](int ratio) {
+      QPixmap pixmap = QPixmap::fromImage(ToQImage(AccessoryIcon(kind, false, kIconSize * ratio)));
+      pixmap.setDevicePixelRatio(ratio);
+      return pixmap;
+    });
   }
+  if (const auto s = surface.find(image); s != surface.end()) return SurfacePicture(s->second);
   return {};
 }
 
