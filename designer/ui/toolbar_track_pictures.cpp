@@ -26,7 +26,7 @@ void ArcLine(QPainter& p, QPointF c, double r, double from, double span) {
 // One quarter turn of track around the bottom left corner: borders and
 // barriers on either side of it stay clear of each other.
 const QPointF kCorner(2.5, 21.5);
-constexpr double kInside = 8, kOutside = 15, kBorder = 3;
+constexpr double kInside = 8, kOutside = 14.5, kBorder = 3.5;
 
 void Quarter(QPainter& p) { CurveTrack(p, kCorner, kInside, kOutside, 0, 90); }
 
