@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const corvane::TParseResult r =
       corvane::ParseCircuitFile(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!r.Parsed) {
-    if (r.Error.Message.empty() || r.Error.Line < 1) __builtin_trap();
+    if (!r.Error || r.Error.Line < 1) __builtin_trap();
     return 0;
   }
   const std::string first = Save(*r.Parsed);

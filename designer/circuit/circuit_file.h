@@ -39,7 +39,7 @@ struct TSaveReport {
   // file", "notes"); when not empty and not ReplaceUnstorable, nothing was
   // written.
   std::vector<std::string> Unstorable;
-  std::string Error;  // why writing failed, from the system
+  std::string Error;  // why writing failed, from the system (CircuitSaveErrorText)
 };
 
 // The title a file name gives: the name after the last "/" or "\" without
@@ -63,8 +63,8 @@ struct TParsedCircuit {
   TCircuit Circuit;
   int Version = 0;
   TCircuitFileContext Context;
-  // Values brought into range, one message per line concerned.
-  std::vector<std::string> Adjustments;
+  // Values brought into range, one per line concerned (FileAdjustmentText).
+  std::vector<TFileAdjustment> Adjustments;
 };
 
 struct TParseResult {
@@ -102,7 +102,7 @@ struct TLoadReport {
   TFileError Error;
   int Version = 0;
   TCircuitFileContext Context;
-  std::vector<std::string> Adjustments;
+  std::vector<TFileAdjustment> Adjustments;
   TTemplateLookup Template;
 };
 

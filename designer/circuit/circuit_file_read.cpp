@@ -25,16 +25,11 @@ constexpr int kMaxGridSize = kMaxWorkArea;
 constexpr int kMaxIconKind = 5;
 constexpr int kMaxScale = 1000;  // mm per pixel
 
+// Thrown to leave the parse at the first problem.
 struct TMalformed {
-  int Line;
-  std::string Message;
+  TFileError Error;
 };
 
-std::string Quote(std::string_view bytes) {
-  constexpr size_t kShown = 40;
-  std::string shown = common::Cp1252ToUtf8(bytes.substr(0, kShown));
-  return "\"" + shown + (bytes.size() > kShown ? "...\"" : "\"");
-}
 
 // Reads the values of the file in order; every refusal names its line.
 class TValueReader {
@@ -48,31 +43,31 @@ class TValueReader {
   std::string Text() { return common::Cp1252ToUtf8(Raw()); }
   bool Bool() { return Raw() == "1"; }
 
-  int Int(const char* what) {
+  int Int(TFileField what) {
     const std::string_view text = Number(what);
     const auto v = ParseInt(text);
-    if (!v) Fail(std::string(what) + " is not a whole number: " + Quote(text));
+    if (!v) Fail(TFileFault::NotWhole, what, ShownFileText(text));
     return *v;
   }
 
-  int IntIn(const char* what, int lo, int hi) {
+  int IntIn(TFileField what, int lo, int hi) {
     const int v = Int(what);
-    if (v < lo || v > hi) {
-      Fail(std::string(what) + " " + std::to_string(v) + " outside " + std::to_string(lo) +
-           ".." + std::to_string(hi));
-    }
+    if (v < lo || v > hi) Fail(TFileFault::Outside, what, std::to_string(v), lo, hi);
     return v;
   }
 
-  double Real(const char* what) {
+  double Real(TFileField what) {
     const std::string_view text = Number(what);
     const auto v = ParseReal(text);
-    if (!v) Fail(std::string(what) + " is not a usable number: " + Quote(text));
-    if (std::abs(*v) > kMaxReal) Fail(std::string(what) + " is out of range: " + Quote(text));
+    if (!v) Fail(TFileFault::NotNumber, what, ShownFileText(text));
+    if (std::abs(*v) > kMaxReal) Fail(TFileFault::OutOfRange, what, ShownFileText(text));
     return *v;
   }
 
-  [[noreturn]] void Fail(const std::string& message) { throw TMalformed{Line(), message}; }
+  [[noreturn]] void Fail(TFileFault fault, TFileField what, std::string value = {}, int lo = 0,
+                         int hi = 0) {
+    throw TMalformed{{Line(), fault, what, std::move(value), lo, hi}};
+  }
 
   // Notes: lines up to the first empty one or the end of the text.
   std::string Notes() {
@@ -87,9 +82,9 @@ class TValueReader {
   }
 
  private:
-  std::string_view Number(const char* what) {
+  std::string_view Number(TFileField what) {
     const auto line = lines_.Next();
-    if (!line) Fail(std::string(what) + " is missing (the file ends before it)");
+    if (!line) Fail(TFileFault::Missing, what);
     return *line;
   }
 
@@ -100,20 +95,17 @@ class TValueReader {
 // work with inside its range, and says so.
 class TAdjuster {
  public:
-  explicit TAdjuster(std::vector<std::string>& notes) : notes_(notes) {}
-  int Clamp(int line, const char* what, int v, int lo, int hi) {
+  explicit TAdjuster(std::vector<TFileAdjustment>& notes) : notes_(notes) {}
+  int Clamp(int line, TFileField what, int v, int lo, int hi) {
     return Replace(line, what, v, std::clamp(v, lo, hi));
   }
-  int Replace(int line, const char* what, int v, int replacement) {
-    if (v != replacement) {
-      notes_.push_back("line " + std::to_string(line) + ": " + what + " " + std::to_string(v) +
-                       " became " + std::to_string(replacement));
-    }
+  int Replace(int line, TFileField what, int v, int replacement) {
+    if (v != replacement) notes_.push_back({line, what, v, replacement});
     return replacement;
   }
 
  private:
-  std::vector<std::string>& notes_;
+  std::vector<TFileAdjustment>& notes_;
 };
 
 TColor BackgroundOfCode(int code) {
@@ -126,26 +118,26 @@ TColor BackgroundOfCode(int code) {
 }
 
 void ReadIcon(TValueReader& r, TAdjuster& adjust, TCircuitIcon& icon) {
-  const int kind = r.Int("icon kind");
+  const int kind = r.Int(TFileField::IconKind);
   // An unknown accessory would have nothing to draw: the slot stays free.
-  icon.Kind = kind >= 0 && kind <= kMaxIconKind ? kind : adjust.Replace(r.Line(), "icon kind", kind, 0);
-  icon.X = r.Real("icon x");
-  icon.Y = r.Real("icon y");
+  icon.Kind = kind >= 0 && kind <= kMaxIconKind ? kind : adjust.Replace(r.Line(), TFileField::IconKind, kind, 0);
+  icon.X = r.Real(TFileField::IconX);
+  icon.Y = r.Real(TFileField::IconY);
   icon.Selected = r.Bool();
 }
 
 void ReadPiece(TValueReader& r, TCircuit& c, int i, int version) {
   // The insertion goes after the piece read before, as an interactive one.
   if (i > 1) c.Pieces[i - 1].Selected = true;
-  const auto kind = static_cast<TTrackKind>(r.IntIn("piece kind", 0, kTrackKindCount - 1));
+  const auto kind = static_cast<TTrackKind>(r.IntIn(TFileField::PieceKind, 0, kTrackKindCount - 1));
   const uint8_t orientation = r.Bool() ? 1 : 0;
   const int kindLine = r.Line() - 1;
   if (!c.InsertPiece(kind, orientation) || c.Count() != i) {
-    throw TMalformed{kindLine, "piece " + std::to_string(i) + " cannot be placed"};
+    throw TMalformed{{kindLine, TFileFault::PieceNotPlaced, TFileField::PieceKind, {}, i, 0}};
   }
   TTrack& p = c.Pieces[i];
   // Only piece 1's angle counts: every later one follows from the chain.
-  p.Angle = r.Real("piece angle");
+  p.Angle = r.Real(TFileField::PieceAngle);
   p.InnerBorder = r.Bool();
   p.OuterBorder = r.Bool();
   p.OuterHalfBorderEnd = r.Bool();
@@ -153,7 +145,7 @@ void ReadPiece(TValueReader& r, TCircuit& c, int i, int version) {
   p.InnerHalfBorderEnd = r.Bool();
   p.InnerHalfBorderStart = r.Bool();
   if (version >= 3) {
-    const int surface = r.Int("surface");
+    const int surface = r.Int(TFileField::Surface);
     p.Surface = surface >= 1 && surface <= 4 ? static_cast<TSurface>(surface - 1) : sfAsphalt;
   }
 }
@@ -165,43 +157,43 @@ TParsedCircuit Parse(std::string_view bytes) {
   TAdjuster adjust(out.Adjustments);
 
   c.Title = r.Text();
-  out.Version = r.Int("version");
-  if (out.Version < 1) r.Fail("version " + std::to_string(out.Version) + " is not a circuit file version");
+  out.Version = r.Int(TFileField::Version);
+  if (out.Version < 1) r.Fail(TFileFault::NotAVersion, TFileField::Version, std::to_string(out.Version));
   const int v = out.Version;
-  const int count = r.IntIn("number of pieces", 0, kMaxPieces);
-  c.OriginX = r.Real("start x");
-  c.OriginY = r.Real("start y");
+  const int count = r.IntIn(TFileField::PieceCount, 0, kMaxPieces);
+  c.OriginX = r.Real(TFileField::StartX);
+  c.OriginY = r.Real(TFileField::StartY);
   c.DefaultOuterBorder = r.Bool();
   c.DefaultInnerBorder = r.Bool();
-  c.LanePairs = r.IntIn("lane pairs", 1, 4);
+  c.LanePairs = r.IntIn(TFileField::LanePairs, 1, 4);
   c.GridVisible = r.Bool();
   // The move commands step by the grid and the placement divides by it.
-  const int grid = r.Int("grid size");
-  c.GridSize = grid >= 1 && grid <= kMaxGridSize ? grid : adjust.Replace(r.Line(), "grid size", grid, 200);
+  const int grid = r.Int(TFileField::GridSize);
+  c.GridSize = grid >= 1 && grid <= kMaxGridSize ? grid : adjust.Replace(r.Line(), TFileField::GridSize, grid, 200);
   r.Raw();  // Closed follows from the rebuilt chain
-  c.MaxX = r.Int("box max x");
-  c.MinX = r.Int("box min x");
-  c.MinY = r.Int("box min y");
-  c.MaxY = r.Int("box max y");
+  c.MaxX = r.Int(TFileField::BoxMaxX);
+  c.MinX = r.Int(TFileField::BoxMinX);
+  c.MinY = r.Int(TFileField::BoxMinY);
+  c.MaxY = r.Int(TFileField::BoxMaxY);
   c.StartWithNinco = r.Bool();
-  const int detail = r.Int("detail level");
-  c.DetailLevel = adjust.Clamp(r.Line(), "detail level", detail, 1, 5);
-  const int scale = r.Int("scale");
+  const int detail = r.Int(TFileField::DetailLevel);
+  c.DetailLevel = adjust.Clamp(r.Line(), TFileField::DetailLevel, detail, 1, 5);
+  const int scale = r.Int(TFileField::Scale);
   // Pixels are millimetres divided by the scale: none may be 0, and even
   // the largest work area keeps a drawing of some pixels.
-  c.Scale = scale <= 0 ? adjust.Replace(r.Line(), "scale", scale, 5)
-                       : adjust.Clamp(r.Line(), "scale", scale, 1, kMaxScale);
+  c.Scale = scale <= 0 ? adjust.Replace(r.Line(), TFileField::Scale, scale, 5)
+                       : adjust.Clamp(r.Line(), TFileField::Scale, scale, 1, kMaxScale);
   c.ShowColorCode = r.Bool();
-  const int length = r.Int("work area length");
-  out.Context.WorkAreaLength = adjust.Clamp(r.Line(), "work area length", length, kMinWorkArea, kMaxWorkArea);
-  const int width = r.Int("work area width");
-  out.Context.WorkAreaWidth = adjust.Clamp(r.Line(), "work area width", width, kMinWorkArea, kMaxWorkArea);
+  const int length = r.Int(TFileField::WorkAreaLength);
+  out.Context.WorkAreaLength = adjust.Clamp(r.Line(), TFileField::WorkAreaLength, length, kMinWorkArea, kMaxWorkArea);
+  const int width = r.Int(TFileField::WorkAreaWidth);
+  out.Context.WorkAreaWidth = adjust.Clamp(r.Line(), TFileField::WorkAreaWidth, width, kMinWorkArea, kMaxWorkArea);
   c.WorkShape.WorkLength = out.Context.WorkAreaLength;
   c.WorkShape.WorkWidth = out.Context.WorkAreaWidth;
   c.TemplateFile = r.Text();
   c.ShowTemplate = r.Bool();
   c.SingleRacing = r.Bool();
-  if (v >= 2) c.BackgroundColor = BackgroundOfCode(r.Int("background code"));
+  if (v >= 2) c.BackgroundColor = BackgroundOfCode(r.Int(TFileField::BackgroundCode));
   if (v >= 3) {
     for (int i = 1; i <= 20; ++i) ReadIcon(r, adjust, c.Icons[i]);
   }
@@ -253,7 +245,7 @@ TParseResult ParseCircuitFile(std::string_view bytes) {
   try {
     result.Parsed.emplace(Parse(bytes));
   } catch (const TMalformed& m) {
-    result.Error = {m.Line, "line " + std::to_string(m.Line) + ": " + m.Message};
+    result.Error = m.Error;
   }
   return result;
 }
@@ -272,7 +264,7 @@ TLoadReport LoadFromFile(TCircuit& circuit, const std::string& path, const TLoad
   std::string bytes;
   const std::string reason = common::ReadWholeFile(path, bytes, kMaxFileBytes);
   if (!reason.empty()) {
-    report.Error = {0, path + ": " + reason};
+    report.Error = {0, TFileFault::Unreadable, TFileField::None, reason};
     return report;
   }
   TParseResult parsed = ParseCircuitFile(bytes);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/cp1252.h"
+
 namespace corvane {
 
 namespace {
@@ -107,6 +109,11 @@ std::optional<int32_t> ParseInt(std::string_view text) {
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::string ShownFileText(std::string_view bytes) {
+  constexpr size_t kShown = 40;
+  return common::Cp1252ToUtf8(bytes.substr(0, kShown)) + (bytes.size() > kShown ? "..." : "");
 }
 
 TLineReader::TLineReader(std::string_view bytes) {

@@ -28,12 +28,70 @@ std::optional<double> ParseReal(std::string_view text);
 // allowed.
 std::optional<int32_t> ParseInt(std::string_view text);
 
-// A file that could not be read or understood. Line 0 means the file as a
-// whole (it could not be opened or read).
+// The values of the designer's files that a problem can concern.
+enum class TFileField : uint8_t {
+  None,
+  Version,
+  PieceCount,
+  StartX,
+  StartY,
+  LanePairs,
+  GridSize,
+  BoxMaxX,
+  BoxMinX,
+  BoxMinY,
+  BoxMaxY,
+  DetailLevel,
+  Scale,
+  WorkAreaLength,
+  WorkAreaWidth,
+  BackgroundCode,
+  IconKind,
+  IconX,
+  IconY,
+  PieceKind,
+  PieceAngle,
+  Surface,
+  Language,    // stock file, line 1
+  StockCount,  // stock file, lines 2..55
+};
+
+enum class TFileFault : uint8_t {
+  None,
+  Unreadable,      // Value: the system's reason; Line 0
+  Missing,         // the file ends before the field
+  NotWhole,        // Value: the text read
+  NotNumber,       // Value: the text read
+  OutOfRange,      // Value: the text read
+  Outside,         // Value: the number read; Low..High the range
+  NotAVersion,     // Value: the version read
+  PieceNotPlaced,  // Low: the piece's number
+  NotALanguage,    // Value: the number read
+};
+
+// A file that could not be read or understood, kept as data so that the
+// message can be written in the user's language. Line 0 means the file as
+// a whole (it could not be opened or read).
 struct TFileError {
   int Line = 0;
-  std::string Message;
-  explicit operator bool() const { return !Message.empty(); }
+  TFileFault Fault = TFileFault::None;
+  TFileField Field = TFileField::None;
+  std::string Value;
+  int Low = 0;
+  int High = 0;
+  explicit operator bool() const { return Fault != TFileFault::None; }
+};
+
+// A refused value's bytes as a message shows them: Windows-1252 turned
+// into UTF-8, cut after 40 characters.
+std::string ShownFileText(std::string_view bytes);
+
+// A value the reader brought into range.
+struct TFileAdjustment {
+  int Line = 0;
+  TFileField Field = TFileField::None;
+  int From = 0;
+  int To = 0;
 };
 
 // Reads the circuit file's lines one by one.

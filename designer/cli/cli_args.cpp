@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "designer/circuit/circuit_file_messages.h"
 #include "designer/stock/stock_file.h"
 #include "designer/ui/texts.h"
 
@@ -41,12 +42,11 @@ std::optional<TLoadedCircuit> LoadCircuitOrReport(const std::string& path, std::
   TLoadedCircuit loaded;
   loaded.Report = LoadFromFile(loaded.Circuit, path);
   if (!loaded.Report.Loaded) {
-    // A whole-file error already names the file.
-    err << "corvane: " << (loaded.Report.Error.Line > 0 ? path + ": " : "")
-        << loaded.Report.Error.Message << "\n";
+    err << "corvane: " << path << ": " << FileProblemText(loaded.Report.Error, kEnglish) << "\n";
     return std::nullopt;
   }
-  for (const std::string& a : loaded.Report.Adjustments) err << "corvane: " << path << ": " << a << "\n";
+  for (const TFileAdjustment& a : loaded.Report.Adjustments)
+    err << "corvane: " << path << ": " << FileAdjustmentText(a, kEnglish) << "\n";
   if (loaded.Report.Template.State == TemplateState::Missing) {
     err << "corvane: " << path << ": " << TemplateMissingMessage(kEnglish, loaded.Report.Template.MissingName)
         << "\n";
@@ -62,7 +62,7 @@ std::optional<TLoadedStock> LoadStockOrReport(const std::string& path, std::ostr
     return std::nullopt;
   }
   if (load.Problem) {
-    err << "corvane: " << (load.Problem.Line > 0 ? path + ": " : "") << load.Problem.Message << "\n";
+    err << "corvane: " << path << ": " << FileProblemText(load.Problem, kEnglish) << "\n";
     return std::nullopt;
   }
   return TLoadedStock{load.Stock, load.Language};

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/whole_file.h"
+#include "designer/circuit/circuit_file_messages.h"
 #include "designer/ui/texts.h"
 
 namespace corvane {
@@ -60,21 +61,19 @@ TStockLoad ParseStock(std::string_view bytes) {
   TStockLines lines(bytes);
   for (int n = 1; n <= kStockFileLines; ++n) {
     const auto line = lines.Next();
-    auto fail = [&](const std::string& what) {
-      load.Problem = {n, "line " + std::to_string(n) + ": " + what};
-    };
+    const TFileField field = n == 1 ? TFileField::Language : TFileField::StockCount;
     if (!line) {
-      fail("missing (the file ends before it)");
+      load.Problem = {n, TFileFault::Missing, field, {}};
       break;
     }
     const auto value = ParseInt(*line);
     if (!value) {
-      fail("not a whole number");
+      load.Problem = {n, TFileFault::NotWhole, field, ShownFileText(*line)};
       break;
     }
     if (n == 1) {
       if (!IsLanguage(*value)) {
-        fail("language " + std::to_string(*value) + " is neither 1 nor 2");
+        load.Problem = {n, TFileFault::NotALanguage, field, std::to_string(*value)};
         break;
       }
       load.Language = *value;
@@ -114,7 +113,7 @@ TStockLoad TStockFile::Load() {
     keepOriginal_ = true;
     TStockLoad load;
     load.FileFound = true;
-    load.Problem = {0, path_ + ": " + reason};
+    load.Problem = {0, TFileFault::Unreadable, TFileField::None, reason};
     return load;
   }
   TStockLoad load = ParseStock(bytes);
@@ -135,15 +134,45 @@ TStockSave TStockFile::Save(const TTrackList& stock, int language) {
     for (int k = 2; Exists(backup) && k < 1000; ++k) backup = path_ + ".bak" + std::to_string(k);
     if (std::rename(path_.c_str(), backup.c_str()) != 0) {
       // Rather no save than the only copy of the user's file lost.
-      result.Error = std::string("cannot keep a backup of the damaged file: ") + std::strerror(errno);
+      result.Fault = TStockSaveFault::Backup;
+      result.Reason = std::strerror(errno);
       return result;
     }
     result.BackupPath = backup;
   }
   keepOriginal_ = false;
-  result.Error = common::WriteFileAtomically(path_, StockFileBytes(stock, language));
-  result.Saved = result.Error.empty();
+  result.Reason = common::WriteFileAtomically(path_, StockFileBytes(stock, language));
+  result.Saved = result.Reason.empty();
+  if (!result.Saved) result.Fault = TStockSaveFault::Write;
   return result;
+}
+
+std::string StockSaveText(const TStockSave& save, const std::string& path, int language) {
+  const bool en = language == kEnglish;
+  const std::string kept =
+      save.BackupPath.empty()
+          ? std::string()
+          : (en ? "The damaged stock file was kept as " : "El fichero de stock dañado se ha conservado como ") +
+                save.BackupPath;
+  switch (save.Fault) {
+    case TStockSaveFault::Backup:
+      return path + ":\n" +
+             (en ? "The stock was not saved: no backup of the damaged stock file could be kept: "
+                 : "No se ha guardado el stock: no se ha podido conservar una copia del fichero "
+                   "de stock dañado: ") +
+             save.Reason;
+    case TStockSaveFault::Write:
+      return path + ":\n" +
+             (en ? "The stock could not be saved: " : "No se ha podido guardar el stock: ") +
+             save.Reason + (kept.empty() ? "" : "\n" + kept);
+    case TStockSaveFault::None:
+      break;
+  }
+  return kept;
+}
+
+std::string StockProblemText(const TFileError& problem, const std::string& path, int language) {
+  return path + ":\n" + FileProblemText(problem, language);
 }
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 // it and the rest stays 0. Such a file is not overwritten silently: the
 // next save first moves it aside as a backup and says where.
 
+#include <cstdint>
 #include <string>
 
 #include "designer/circuit/file_text.h"
@@ -31,11 +32,26 @@ TStockLoad ParseStock(std::string_view bytes);
 // The 55 lines.
 std::string StockFileBytes(const TTrackList& stock, int language);
 
+enum class TStockSaveFault : uint8_t {
+  None,
+  Backup,  // the damaged file could not be moved aside: nothing written
+  Write,
+};
+
 struct TStockSave {
   bool Saved = false;
-  std::string Error;       // why writing failed, from the system
+  TStockSaveFault Fault = TStockSaveFault::None;
+  std::string Reason;      // the system's, when not saved
   std::string BackupPath;  // where a damaged file was kept, when it was
 };
+
+// What the user is told after a save, in `language`: why it failed, or
+// where the damaged file was kept; empty when there is nothing to say.
+// `path` is the stock file's.
+std::string StockSaveText(const TStockSave& save, const std::string& path, int language);
+
+// A stock file that could not be read whole, for the user.
+std::string StockProblemText(const TFileError& problem, const std::string& path, int language);
 
 // Where the stock file lives: $SLOTCORVANE_STOCK when set; else beside the
 // program when a stock file is there (portable use); else in the user's

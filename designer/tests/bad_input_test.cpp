@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "designer/circuit/circuit_file.h"
+#include "designer/circuit/circuit_file_messages.h"
 #include "designer/circuit/closing_search.h"
 #include "designer/stock/stock_control.h"
 #include "designer/stock/stock_file.h"
@@ -44,7 +45,7 @@ TEST(BadCircuitFile, CutAtEveryLineIsRefusedAtTheCutOrReadWithTheWholeChain) {
     SCOPED_TRACE(name);
     const std::string whole = ReadBytes(DataPath(name));
     const TParseResult full = ParseCircuitFile(whole);
-    ASSERT_TRUE(full.Parsed) << full.Error.Message;
+    ASSERT_TRUE(full.Parsed) << FileProblemText(full.Error, kEnglish);
     const int pieces = full.Parsed->Circuit.Count();
     TCircuit previous = MakeCircuit(1, true, {tkStandardStraight, tkInnerCurve});
     previous.Modified = true;
@@ -64,8 +65,8 @@ TEST(BadCircuitFile, CutAtEveryLineIsRefusedAtTheCutOrReadWithTheWholeChain) {
       }
       // Every line before the cut was sound: the message names a later one.
       EXPECT_GT(r.Error.Line, static_cast<int>(n));
-      EXPECT_EQ(r.Error.Message.rfind("line " + std::to_string(r.Error.Line) + ": ", 0), 0u)
-          << r.Error.Message;
+      EXPECT_EQ(FileProblemText(r.Error, kEnglish).rfind("line " + std::to_string(r.Error.Line) + ": ", 0), 0u)
+          << FileProblemText(r.Error, kEnglish);
       EXPECT_EQ(Snapshot(previous), before);
       EXPECT_TRUE(previous.Modified);
     }
@@ -89,7 +90,7 @@ TEST(BadCircuitFile, ThreeHundredAndOnePiecesAreRefusedBeforeAnyIsRead) {
   const TLoadReport r = LoadFromFile(c, dir / "big.CVC", {"/nonexistent"});
   EXPECT_FALSE(r.Loaded);
   EXPECT_EQ(r.Error.Line, 3);
-  EXPECT_NE(r.Error.Message.find("301"), std::string::npos) << r.Error.Message;
+  EXPECT_NE(FileProblemText(r.Error, kEnglish).find("301"), std::string::npos) << FileProblemText(r.Error, kEnglish);
   EXPECT_EQ(Snapshot(c), before);
 }
 
@@ -105,7 +106,7 @@ TEST(BadCircuitFile, UtfEightTextsReadAsTheirBytesAndSaveBackUnchanged) {
   WriteBytes(dir / "utf8.CVC", bytes);
   TCircuit read(0, 0);
   const TLoadReport r = LoadFromFile(read, dir / "utf8.CVC", {"/nonexistent"});
-  ASSERT_TRUE(r.Loaded) << r.Error.Message;
+  ASSERT_TRUE(r.Loaded) << FileProblemText(r.Error, kEnglish);
   EXPECT_EQ(read.Count(), 3);
   EXPECT_EQ(read.Title, "Curva \xC3\x83\xC2\xB1 \xC3\x8E\xC2\xA9");  // shown as Windows-1252
   const TSaveReport saved = SaveToFile(read, dir / "again.CVC", r.Context, {'.', false});
@@ -140,9 +141,9 @@ TEST(BadStockFile, LettersNegativeAndHugeCountsNeverOverflowTheViews) {
     std::string bytes = "2\r\n";
     for (int n = 2; n <= kStockFileLines; ++n) bytes += std::string(n == 17 ? s.line : "3") + "\r\n";
     const TStockLoad load = ParseStock(bytes);
-    EXPECT_EQ(load.Problem.Line, s.problemLine) << load.Problem.Message;
+    EXPECT_EQ(load.Problem.Line, s.problemLine) << FileProblemText(load.Problem, kEnglish);
     if (s.problemLine) {
-      EXPECT_EQ(load.Problem.Message.rfind("line 17: ", 0), 0u);
+      EXPECT_EQ(FileProblemText(load.Problem, kEnglish).rfind("line 17: ", 0), 0u);
     }
     EXPECT_EQ(load.Stock.Counts[tsNINCO][tkStandardStraight], s.stored);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/circuit/circuit_file_messages.h"
 #include "designer/tests/file_fixtures.h"
 #include "designer/ui/texts.h"
 
@@ -18,6 +19,8 @@ namespace corvane {
 namespace {
 
 using testing::DataPath;
+using testing::FirstLines;
+using testing::ReplaceLine;
 using testing::MakeCircuit;
 using testing::ReadBytes;
 using testing::TempFolder;
@@ -45,37 +48,17 @@ TLoadReport Load(TCircuit& c, const std::string& path, const std::string& folder
   return LoadFromFile(c, path, {folder});
 }
 
-// The bytes with line `line` (1-based, ends as the reader sees them) replaced.
-std::string ReplaceLine(const std::string& bytes, int line, const std::string& text) {
-  size_t start = 0;
-  for (int n = 1; n < line; ++n) {
-    start = bytes.find('\r', start) + 1;
-    if (start < bytes.size() && bytes[start] == '\n') ++start;
-  }
-  const size_t end = bytes.find('\r', start);
-  return bytes.substr(0, start) + text + bytes.substr(end);
-}
-
 std::string LineOf(const std::string& bytes, int line) {
   TLineReader r(bytes);
   for (int n = 1; n < line; ++n) r.Next();
   return std::string(r.Next().value_or(""));
 }
 
-std::string FirstLines(const std::string& bytes, int lines) {
-  size_t end = 0;
-  for (int n = 0; n < lines; ++n) {
-    end = bytes.find('\r', end) + 1;
-    if (end < bytes.size() && bytes[end] == '\n') ++end;
-  }
-  return bytes.substr(0, end);
-}
-
 TEST(CircuitFile, OvalReadsAsStoredAndSavesToTheSameBytes) {
   TCircuit c(0, 0);
   c.Modified = true;
   const TLoadReport r = Load(c, DataPath("oval.CVC"));
-  ASSERT_TRUE(r.Loaded) << r.Error.Message;
+  ASSERT_TRUE(r.Loaded) << FileProblemText(r.Error, kEnglish);
   EXPECT_EQ(r.Version, 5);
   EXPECT_EQ(c.Title, "Oval");
   EXPECT_EQ(c.Count(), 12);
@@ -132,7 +115,7 @@ TEST(CircuitFile, EveryVersionReadsItsOwnParts) {
     SCOPED_TRACE(v.file);
     TCircuit c(0, 0);
     const TLoadReport r = Load(c, DataPath(v.file));
-    ASSERT_TRUE(r.Loaded) << r.Error.Message;
+    ASSERT_TRUE(r.Loaded) << FileProblemText(r.Error, kEnglish);
     EXPECT_EQ(r.Version, v.version);
     EXPECT_EQ(c.BackgroundColor, v.background);
     EXPECT_EQ(c.ShowRulers, v.rulers);
@@ -170,13 +153,13 @@ TEST(CircuitFile, SavedFileIsAFixedPointAndRebuildsTheSameChain) {
     SCOPED_TRACE(name);
     TCircuit first(0, 0);
     const TLoadReport r1 = Load(first, DataPath(name));
-    ASSERT_TRUE(r1.Loaded) << r1.Error.Message;
+    ASSERT_TRUE(r1.Loaded) << FileProblemText(r1.Error, kEnglish);
     const std::string path = dir / "x.CVC";
     ASSERT_TRUE(SaveToFile(first, path, r1.Context, {'.'}).Saved);
     const std::string saved = ReadBytes(path);
     TCircuit second(0, 0);
     const TLoadReport r2 = Load(second, path);
-    ASSERT_TRUE(r2.Loaded) << r2.Error.Message;
+    ASSERT_TRUE(r2.Loaded) << FileProblemText(r2.Error, kEnglish);
     ASSERT_TRUE(SaveToFile(second, path, r2.Context, {'.'}).Saved);
     EXPECT_EQ(ReadBytes(path), saved);
     ExpectSameChain(first, second, 1e-6);
@@ -285,7 +268,7 @@ TEST(CircuitFile, EverySettingSurvivesASaveAndLoad) {
 
   TCircuit back(0, 0);
   const TLoadReport r = Load(back, dir / "all.CVC");
-  ASSERT_TRUE(r.Loaded) << r.Error.Message;
+  ASSERT_TRUE(r.Loaded) << FileProblemText(r.Error, kEnglish);
   EXPECT_EQ(r.Context.WorkAreaLength, 4500);
   EXPECT_EQ(r.Context.WorkAreaWidth, 2500);
   EXPECT_EQ(r.Context.Notes, context.Notes);
@@ -408,7 +391,7 @@ TEST(CircuitFile, MalformedFilesAreRefusedWithTheLineAndNothingChanges) {
     const TLoadReport r = Load(previous, dir / "bad.CVC");
     EXPECT_FALSE(r.Loaded);
     EXPECT_EQ(r.Error.Line, m.line);
-    EXPECT_EQ(r.Error.Message.rfind("line " + std::to_string(m.line) + ": ", 0), 0u) << r.Error.Message;
+    EXPECT_EQ(FileProblemText(r.Error, kEnglish).rfind("line " + std::to_string(m.line) + ": ", 0), 0u) << FileProblemText(r.Error, kEnglish);
     EXPECT_EQ(CircuitFileBytes(previous, previous.Title, {}, '.'), before);
     EXPECT_TRUE(previous.Modified);
   }
@@ -422,12 +405,12 @@ TEST(CircuitFile, TruncatedOrMissingFileIsRefused) {
   TLoadReport r = Load(c, dir / "cut.CVC");
   EXPECT_FALSE(r.Loaded);
   EXPECT_EQ(r.Error.Line, 207);
-  EXPECT_NE(r.Error.Message.find("missing"), std::string::npos);
+  EXPECT_NE(FileProblemText(r.Error, kEnglish).find("missing"), std::string::npos);
 
   r = Load(c, dir / "none.CVC");
   EXPECT_FALSE(r.Loaded);
   EXPECT_EQ(r.Error.Line, 0);
-  EXPECT_NE(r.Error.Message.find("No such file"), std::string::npos) << r.Error.Message;
+  EXPECT_NE(FileProblemText(r.Error, kEnglish).find("No such file"), std::string::npos) << FileProblemText(r.Error, kEnglish);
   EXPECT_EQ(c.Count(), 1);
 }
 
@@ -458,10 +441,10 @@ TEST(CircuitFile, ValuesThatWouldStallTheProgramAreBroughtIntoRange) {
     WriteBytes(dir / "odd.CVC", ReplaceLine(oval, a.line, a.text));
     TCircuit c(0, 0);
     const TLoadReport r = Load(c, dir / "odd.CVC");
-    ASSERT_TRUE(r.Loaded) << r.Error.Message;
+    ASSERT_TRUE(r.Loaded) << FileProblemText(r.Error, kEnglish);
     EXPECT_EQ(a.value(c, r), a.expected);
     ASSERT_EQ(r.Adjustments.size(), 1u);
-    EXPECT_EQ(r.Adjustments[0].rfind("line " + std::to_string(a.line) + ":", 0), 0u) << r.Adjustments[0];
+    EXPECT_EQ(FileAdjustmentText(r.Adjustments[0], kEnglish).rfind("line " + std::to_string(a.line) + ":", 0), 0u) << FileAdjustmentText(r.Adjustments[0], kEnglish);
   }
 }
 
@@ -568,9 +551,9 @@ TEST(CircuitFile, FuzzFindingsSaveToAFixedPoint) {
       return CircuitFileBytes(p.Circuit, p.Circuit.Title, p.Context, '.');
     };
     const TParseResult second = ParseCircuitFile(save(*first.Parsed));
-    ASSERT_TRUE(second.Parsed) << second.Error.Message;
+    ASSERT_TRUE(second.Parsed) << FileProblemText(second.Error, kEnglish);
     const TParseResult third = ParseCircuitFile(save(*second.Parsed));
-    ASSERT_TRUE(third.Parsed) << third.Error.Message;
+    ASSERT_TRUE(third.Parsed) << FileProblemText(third.Error, kEnglish);
     EXPECT_EQ(save(*third.Parsed), save(*second.Parsed));
   }
   EXPECT_GT(files, 0);

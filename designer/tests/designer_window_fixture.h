@@ -22,7 +22,8 @@ class ScriptedPrompts : public UserPrompts {
   std::deque<std::optional<std::string>> OpenFiles, SaveFiles, TemplateFiles;
   std::deque<TSaveAnswer> SaveAnswers;
   std::deque<bool> ConfirmAnswers;
-  std::vector<std::string> Messages;  // texts shown by MessageDialog
+  std::vector<std::string> Messages;      // texts shown by MessageDialog
+  std::vector<std::string> ConfirmTexts;  // questions asked by Confirm
   int Questions = 0;
   int Confirms = 0;
 
@@ -41,8 +42,9 @@ class ScriptedPrompts : public UserPrompts {
     SaveAnswers.pop_front();
     return a;
   }
-  bool Confirm(const std::string&, const std::string&) override {
+  bool Confirm(const std::string&, const std::string& text) override {
     ++Confirms;
+    ConfirmTexts.push_back(text);
     if (ConfirmAnswers.empty()) return false;
     const bool a = ConfirmAnswers.front();
     ConfirmAnswers.pop_front();

@@ -45,6 +45,23 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The first `lines` lines of a circuit file (a line ends at CR, an LF
+// right after it belongs to it).
+inline std::string FirstLines(const std::string& bytes, int lines) {
+  size_t end = 0;
+  for (int n = 0; n < lines && end < bytes.size(); ++n) {
+    end = bytes.find('\r', end) + 1;
+    if (end < bytes.size() && bytes[end] == '\n') ++end;
+  }
+  return bytes.substr(0, end);
+}
+
+// The bytes with line `line` (1-based) replaced.
+inline std::string ReplaceLine(const std::string& bytes, int line, const std::string& text) {
+  const size_t start = FirstLines(bytes, line - 1).size();
+  return bytes.substr(0, start) + text + bytes.substr(bytes.find('\r', start));
+}
+
 // Pieces of one system appended in order, orientation 0, then chained.
 inline TCircuit MakeCircuit(int lanePairs, bool ninco, std::initializer_list<TTrackKind> kinds) {
   TCircuit c(1000, 1000);

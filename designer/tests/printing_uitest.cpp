@@ -57,6 +57,7 @@ class PrintingTest : public QObject {
   void trackListIsPrintedAsLinesOnAsManyPagesAsNeeded();
   void printCommandPrintsTheChosenItem();
   void enterInThePrintDialogCancels();
+  void printerErrorsAreReported_data();
   void printerErrorsAreReported();
 };
 
@@ -95,7 +96,7 @@ void PrintingTest::drawingIsPrintedAtThePageScaleAndTheScreenScaleComesBack() {
   QCOMPARE(printer.height(), 6800);
   const TCircuitPictures pictures{&d.Form().TemplateBitmap, &d.Form().AccessoryIcons};
   const TPrintResult r = PrintDrawing(printer, c, 3000, 2000, pictures);
-  QVERIFY2(r.Printed, r.Error.c_str());
+  QVERIFY2(r.Printed, PrintErrorText(r, kEnglish).c_str());
   QCOMPARE(r.Scale, 0.625);
   QCOMPARE(c.Scale, screenScale);
   QCOMPARE(c.Pieces[2].ScreenPoints[5].X, screenX);
@@ -127,7 +128,7 @@ void PrintingTest::trackListIsPrintedAsLinesOnAsManyPagesAsNeeded() {
   for (int i = 1; i <= 150; ++i) lines.push_back("Line number " + std::to_string(i));
   const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   const TPrintResult r = PrintTrackList(printer, "My Circuit", Text(kEnglish, 152), lines, font);
-  QVERIFY2(r.Printed, r.Error.c_str());
+  QVERIFY2(r.Printed, PrintErrorText(r, kEnglish).c_str());
   const QString text = Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).value_or("");
   QVERIFY(text.contains("My Circuit"));
   QVERIFY(text.contains("Track Type"));
@@ -190,14 +191,24 @@ void PrintingTest::enterInThePrintDialogCancels() {
   QVERIFY(!d.App->EditCommands().PrintDialog().isVisible());
 }
 
+void PrintingTest::printerErrorsAreReported_data() {
+  QTest::addColumn<int>("language");
+  QTest::addColumn<QString>("start");
+  QTest::newRow("Spanish") << kSpanish << "La impresora no ha podido empezar el documento (";
+  QTest::newRow("English") << kEnglish << "The printer could not start the document (";
+}
+
 void PrintingTest::printerErrorsAreReported() {
-  Designer d(kEnglish);
+  QFETCH(int, language);
+  QFETCH(QString, start);
+  Designer d(language);
   d.StartWith("ToolButton24");
   const double scale = d.Circuit().Scale;
-  PdfPage(d.App->EditCommands().Printer(), d.Path("no/such/folder/x.pdf"), 4800, 6800);
+  const std::string pdf = d.Path("no/such/folder/x.pdf");
+  PdfPage(d.App->EditCommands().Printer(), pdf, 4800, 6800);
   PrintCommand(d, [](TForm10& f) { f.Button2->click(); });
   QCOMPARE(d.Prompts.Messages.size(), size_t{1});
-  QVERIFY(QString::fromStdString(d.Prompts.Messages[0]).contains("x.pdf"));
+  QCOMPARE(QString::fromStdString(d.Prompts.Messages[0]), start + QString::fromStdString(pdf) + ").");
   QCOMPARE(d.Circuit().Scale, scale);
 }
 

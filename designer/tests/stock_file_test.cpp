@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/circuit/circuit_file_messages.h"
 #include "designer/stock/stock_control.h"
 #include "designer/tests/file_fixtures.h"
 #include "designer/ui/texts.h"
@@ -35,7 +36,7 @@ TEST(StockFile, MissingFileIsAnEmptyStockInSpanishAndTheFirstSaveCreatesIt) {
   EXPECT_EQ(load.Stock, TTrackList());
 
   const TStockSave save = file.Save(load.Stock, load.Language);
-  ASSERT_TRUE(save.Saved) << save.Error;
+  ASSERT_TRUE(save.Saved) << save.Reason;
   EXPECT_EQ(ReadBytes(file.Path()), Lines(1, 54));
   EXPECT_EQ(save.BackupPath, "");
 }
@@ -114,7 +115,7 @@ TEST(StockFile, DamagedFileKeepsWhatWasReadBeforeTheBadLine) {
     const TStockLoad load = ParseStock(d.bytes);
     EXPECT_TRUE(load.Problem);
     EXPECT_EQ(load.Problem.Line, d.line);
-    EXPECT_EQ(load.Problem.Message.rfind("line " + std::to_string(d.line) + ": ", 0), 0u);
+    EXPECT_EQ(FileProblemText(load.Problem, kEnglish).rfind("line " + std::to_string(d.line) + ": ", 0), 0u);
     EXPECT_EQ(load.Stock.Counts[tsNINCO][0], d.nincoStraights);
     EXPECT_EQ(load.Language, d.language);
   }
@@ -124,7 +125,7 @@ TEST(StockFile, LineEndsOfOtherSystemsAndBlanksAreAccepted) {
   std::string lf = "2\n";
   for (int i = 2; i <= 55; ++i) lf += (i == 17 ? " 12 " : "0") + std::string(i % 2 ? "\r" : "\n");
   const TStockLoad load = ParseStock(lf);
-  EXPECT_FALSE(load.Problem) << load.Problem.Message;
+  EXPECT_FALSE(load.Problem) << FileProblemText(load.Problem, kEnglish);
   EXPECT_EQ(load.Stock.Counts[tsNINCO][0], 12);
 }
 
@@ -139,7 +140,7 @@ TEST(StockFile, DamagedFileIsKeptAsABackupBeforeTheFirstSave) {
   EXPECT_EQ(load.Language, kEnglish);
 
   TStockSave save = file.Save(load.Stock, load.Language);
-  ASSERT_TRUE(save.Saved) << save.Error;
+  ASSERT_TRUE(save.Saved) << save.Reason;
   EXPECT_EQ(save.BackupPath, path + ".bak2");
   EXPECT_EQ(ReadBytes(path + ".bak2"), "2\r\nbroken\r\n");
   EXPECT_EQ(ReadBytes(path + ".bak"), "an older backup");
@@ -159,10 +160,10 @@ TEST(StockFile, UnreadableFileIsReportedAndKept) {
   const TStockLoad load = file.Load();
   EXPECT_TRUE(load.FileFound);
   EXPECT_EQ(load.Problem.Line, 0);
-  EXPECT_NE(load.Problem.Message.find("Is a directory"), std::string::npos) << load.Problem.Message;
+  EXPECT_NE(FileProblemText(load.Problem, kEnglish).find("Is a directory"), std::string::npos) << FileProblemText(load.Problem, kEnglish);
   EXPECT_EQ(load.Stock, TTrackList());
   const TStockSave save = file.Save(load.Stock, load.Language);
-  EXPECT_TRUE(save.Saved) << save.Error;
+  EXPECT_TRUE(save.Saved) << save.Reason;
   EXPECT_TRUE(std::filesystem::is_directory(path + ".bak"));
 }
 
@@ -172,7 +173,8 @@ TEST(StockFile, FailedSaveReportsTheSystemsReason) {
   TStockFile file(dir / "file/Corvane Stock.CVs");
   const TStockSave save = file.Save(TTrackList(), kSpanish);
   EXPECT_FALSE(save.Saved);
-  EXPECT_EQ(save.Error, "Not a directory");
+  EXPECT_EQ(save.Fault, TStockSaveFault::Write);
+  EXPECT_EQ(save.Reason, "Not a directory");
 }
 
 TEST(StockFile, PathIsResolvedOnce) {

@@ -140,7 +140,7 @@ void TEditCommands::Print() {
                             QFontDatabase::systemFont(QFontDatabase::FixedFont));
   }
   if (!result.Printed)
-    prompts_.Message(Text(form_.Language, kTextInformation), result.Error);
+    prompts_.Message(Text(form_.Language, kTextInformation), PrintErrorText(result, form_.Language));
 }
 
 void TEditCommands::ShowNotes() {

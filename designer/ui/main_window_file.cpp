@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "designer/circuit/circuit_file.h"
+#include "designer/circuit/circuit_file_messages.h"
 #include "designer/ui/main_window.h"
 #include "designer/ui/qt_canvas.h"
 #include "designer/ui/texts.h"
@@ -21,19 +22,17 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
   return text;
 }
 
-std::string FileErrorText(const std::string& path, const TFileError& error) {
-  // The reader's message already names its line.
-  return path + ":\n" + error.Message;
-}
 
 // The file cannot hold every character; the user decides before anything
 // is written. The table of texts has no entry for this, so both languages
 // are here.
 std::string UnstorableQuestion(int language, const std::vector<std::string>& what) {
+  std::vector<std::string> names;
+  for (const std::string& w : what) names.push_back(UnstorableTextName(w, language));
   if (language == kEnglish)
-    return "The circuit file cannot hold some characters of: " + Joined(what, ", ") +
+    return "The circuit file cannot hold some characters of: " + Joined(names, ", ") +
            ".\nThey will be saved as \"?\". Save anyway?";
-  return "El fichero de circuito no admite algunos caracteres de: " + Joined(what, ", ") +
+  return "El fichero de circuito no admite algunos caracteres de: " + Joined(names, ", ") +
          ".\nSe guardarán como \"?\". ¿Guardar de todos modos?";
 }
 
@@ -52,7 +51,8 @@ bool TSDIAppForm::SaveCircuitAs() {
   }
   const TSaveReport report = SaveToFile(*Circuit, *path, context, options);
   if (!report.Saved) {
-    prompts_.Message(Text(Language, kTextInformation), *path + ":\n" + report.Error);
+    prompts_.Message(Text(Language, kTextInformation),
+                     *path + ":\n" + CircuitSaveErrorText(report.Error, Language));
     return false;
   }
   return true;
@@ -102,7 +102,7 @@ void TSDIAppForm::OpenCircuit(const std::string& path) {
   const TLoadReport report = LoadFromFile(*loaded, path);
   const std::string caption = Text(Language, kTextInformation);
   if (!report.Loaded) {
-    prompts_.Message(caption, FileErrorText(path, report.Error));
+    prompts_.Message(caption, path + ":\n" + FileProblemText(report.Error, Language));
     return;
   }
   RgbImage templatePicture;
@@ -117,7 +117,11 @@ void TSDIAppForm::OpenCircuit(const std::string& path) {
   } else if (report.Template.State == TemplateState::Missing) {
     prompts_.Message(caption, TemplateMissingMessage(Language, report.Template.MissingName));
   }
-  if (!report.Adjustments.empty()) prompts_.Message(caption, Joined(report.Adjustments, "\n"));
+  if (!report.Adjustments.empty()) {
+    std::vector<std::string> lines;
+    for (const TFileAdjustment& a : report.Adjustments) lines.push_back(FileAdjustmentText(a, Language));
+    prompts_.Message(caption, Joined(lines, "\n"));
+  }
 
   Circuit = std::move(loaded);
   TemplateBitmap = std::move(templatePicture);
@@ -142,11 +146,8 @@ void TSDIAppForm::FileSave1Execute() {
 bool TSDIAppForm::CloseQuery() {
   if (!SaveChangesFirst()) return false;
   const TStockSave saved = stock_.Save(StockList, Language);
-  if (!saved.Saved)
-    prompts_.Message(Text(Language, kTextInformation), stock_.Path() + ":\n" + saved.Error);
-  else if (!saved.BackupPath.empty())
-    prompts_.Message(Text(Language, kTextInformation),
-                     "The damaged stock file was kept as " + saved.BackupPath);
+  const std::string text = StockSaveText(saved, stock_.Path(), Language);
+  if (!text.empty()) prompts_.Message(Text(Language, kTextInformation), text);
   return true;
 }
 

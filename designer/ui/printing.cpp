@@ -21,11 +21,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const std::string kIndent(6, ' ');
 
-std::string StartError(const QPrinter& printer) {
-  std::string text = "The printer could not start the document";
-  if (!printer.outputFileName().isEmpty())
-    text += " (" + printer.outputFileName().toStdString() + ")";
-  return text + ".";
+void Fail(TPrintResult& result, TPrintFault fault, const QPrinter& printer) {
+  result.Fault = fault;
+  result.OutputFile = printer.outputFileName().toStdString();
 }
 
 }  // namespace
@@ -75,6 +73,25 @@ void TForm10::ApplyTexts(int language) {
 
 int TForm10::Choice() const { return items->checkedId(); }
 
+std::string PrintErrorText(const TPrintResult& result, int language) {
+  const bool en = language == kEnglish;
+  std::string text;
+  switch (result.Fault) {
+    case TPrintFault::None:
+      return {};
+    case TPrintFault::CannotStart:
+      text = en ? "The printer could not start the document"
+                : "La impresora no ha podido empezar el documento";
+      break;
+    case TPrintFault::CannotFinish:
+      text = en ? "The printer could not finish the document"
+                : "La impresora no ha podido terminar el documento";
+      break;
+  }
+  if (!result.OutputFile.empty()) text += " (" + result.OutputFile + ")";
+  return text + ".";
+}
+
 double PrintScale(int workAreaLength, int workAreaWidth, int pageWidth, int pageHeight) {
   return std::max(static_cast<double>(workAreaWidth) / pageHeight,
                   static_cast<double>(workAreaLength) / pageWidth);
@@ -88,7 +105,7 @@ TPrintResult PrintDrawing(QPrinter& printer, TCircuit& circuit, int workAreaLeng
   printer.setDocName(Q(circuit.Title));
   QPainter painter;
   if (!painter.begin(&printer)) {
-    result.Error = StartError(printer);
+    Fail(result, TPrintFault::CannotStart, printer);
     return result;
   }
   result.Scale = PrintScale(workAreaLength, workAreaWidth, printer.width(), printer.height());
@@ -101,7 +118,7 @@ TPrintResult PrintDrawing(QPrinter& printer, TCircuit& circuit, int workAreaLeng
     circuit.Draw(canvas, true, workAreaWidth, workAreaLength, pictures);
   }
   result.Printed = painter.end();
-  if (!result.Printed) result.Error = "The printer could not finish the document.";
+  if (!result.Printed) Fail(result, TPrintFault::CannotFinish, printer);
   circuit.Scale = screenScale;
   circuit.Relink(false);
   return result;
@@ -114,7 +131,7 @@ TPrintResult PrintTrackList(QPrinter& printer, const std::string& title, const s
   printer.setDocName(Q(title));
   QPainter painter;
   if (!painter.begin(&printer)) {
-    result.Error = StartError(printer);
+    Fail(result, TPrintFault::CannotStart, printer);
     return result;
   }
   QFont bold = font;
@@ -137,7 +154,7 @@ TPrintResult PrintTrackList(QPrinter& printer, const std::string& title, const s
   write(kIndent + header, bold);
   for (const std::string& line : lines) write(kIndent + line, font);
   result.Printed = painter.end();
-  if (!result.Printed) result.Error = "The printer could not finish the document.";
+  if (!result.Printed) Fail(result, TPrintFault::CannotFinish, printer);
   return result;
 }
 

@@ -36,11 +36,17 @@ class TForm10 : public QDialog {
 // mm per printer pixel so that the whole work area fits the page.
 double PrintScale(int workAreaLength, int workAreaWidth, int pageWidth, int pageHeight);
 
+enum class TPrintFault { None, CannotStart, CannotFinish };
+
 struct TPrintResult {
   bool Printed = false;
-  std::string Error;  // why not
-  double Scale = 0;   // mm per printer pixel used for the drawing
+  TPrintFault Fault = TPrintFault::None;  // why not
+  std::string OutputFile;                 // the printer's file, when it prints to one
+  double Scale = 0;                       // mm per printer pixel used for the drawing
 };
+
+// Why printing failed, in `language`; empty when it did not.
+std::string PrintErrorText(const TPrintResult& result, int language);
 
 // The drawing on one page at PrintScale; the circuit's Scale and outlines
 // are back as they were afterwards.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "designer/stock/stock_file.h"
 #include "designer/ui/texts.h"
 
 namespace corvane {
@@ -20,10 +21,7 @@ TDesigner::TDesigner(TStockFile& stock, UserPrompts* prompts) {
   TStockLoad loaded = stock.Load();
   form_->StockList = loaded.Stock;
   if (loaded.FileFound) form_->Language = loaded.Language;
-  if (loaded.Problem) {
-    // The message already names its line.
-    stockProblem_ = stock.Path() + ":\n" + loaded.Problem.Message;
-  }
+  if (loaded.Problem) stockProblem_ = StockProblemText(loaded.Problem, stock.Path(), form_->Language);
   form_->NewCircuitCount = 0;
 
   aboutBox_ = std::make_unique<TAboutBox>(form_.get());

@@ -77,7 +77,8 @@ void TToolWindows::TrackList() {
 void TToolWindows::Stock() {
   if (!form1_->Edit(form_.StockList)) return;
   const TStockSave saved = stock_.Save(form_.StockList, form_.Language);
-  if (!saved.Saved) Message(stock_.Path() + ":\n" + saved.Error);
+  const std::string text = StockSaveText(saved, stock_.Path(), form_.Language);
+  if (!text.empty()) Message(text);
   form_.FormActualize();
 }
 
