@@ -130,17 +130,22 @@ class BadInputWindowTest : public QObject {
   }
 
   // The start-up names the stock file and the line once, in the language
-  // the file's first line gives.
+  // the file's first line gives; closing keeps the damaged file and says
+  // where.
   void damagedStockFileIsNamedOnceAtStartUp_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("kept");
     QTest::newRow("Spanish") << kSpanish
-                             << "línea 17: la cantidad en stock no es un número entero: \"doce\"";
-    QTest::newRow("English") << kEnglish << "line 17: stock count is not a whole number: \"doce\"";
+                             << "línea 17: la cantidad en stock no es un número entero: \"doce\""
+                             << "El fichero de stock dañado se ha conservado como ";
+    QTest::newRow("English") << kEnglish << "line 17: stock count is not a whole number: \"doce\""
+                             << "The damaged stock file was kept as ";
   }
   void damagedStockFileIsNamedOnceAtStartUp() {
     QFETCH(int, language);
     QFETCH(QString, problem);
+    QFETCH(QString, kept);
     QTemporaryDir dir;
     const std::string stock = dir.filePath("stock.CVs").toStdString();
     {
@@ -154,6 +159,9 @@ class BadInputWindowTest : public QObject {
     app.Show(false);
     QCOMPARE(prompts.Messages.size(), size_t(1));
     QCOMPARE(QString::fromStdString(prompts.Messages[0]), QString::fromStdString(stock) + ":\n" + problem);
+    QVERIFY(app.Form().close());
+    QCOMPARE(prompts.Messages.size(), size_t(2));
+    QCOMPARE(QString::fromStdString(prompts.Messages[1]), kept + QString::fromStdString(stock) + ".bak");
   }
 };
 

@@ -70,6 +70,7 @@ class SettingsNotesTest : public QObject {
   void notesRefuseThe513thCharacterAndKeepTheText();
   void notesFollowNewAndOpen();
   void openTemplateDrawsThePictureWithItsProportions();
+  void aTemplateThatFailsToLoadIsReportedAndRemembered_data();
   void aTemplateThatFailsToLoadIsReportedAndRemembered();
   void openingACircuitLoadsItsTemplateOrSaysItIsMissing();
 };
@@ -291,14 +292,24 @@ void SettingsNotesTest::openTemplateDrawsThePictureWithItsProportions() {
   QVERIFY(QColor(hidden.pixel(5, 5)) != QColor(Qt::blue));
 }
 
+void SettingsNotesTest::aTemplateThatFailsToLoadIsReportedAndRemembered_data() {
+  QTest::addColumn<int>("language");
+  QTest::addColumn<QString>("leadIn");
+  QTest::newRow("Spanish") << kSpanish << "No se puede leer la plantilla: ";
+  QTest::newRow("English") << kEnglish << "The template cannot be read: ";
+}
+
 void SettingsNotesTest::aTemplateThatFailsToLoadIsReportedAndRemembered() {
-  Designer d(kEnglish);
+  QFETCH(int, language);
+  QFETCH(QString, leadIn);
+  Designer d(language);
   const std::string broken = d.Path("broken.bmp");
   std::ofstream(broken) << "not a picture";
   d.Prompts.TemplateFiles.push_back(broken);
   d.Item("OpenTemplate1")->trigger();
   QCOMPARE(d.Prompts.Messages.size(), size_t{1});
-  QVERIFY(QString::fromStdString(d.Prompts.Messages[0]).contains("broken.bmp"));
+  QVERIFY(QString::fromStdString(d.Prompts.Messages[0])
+              .startsWith(QString::fromStdString(broken + ":\n") + leadIn));
   QCOMPARE(d.Circuit().TemplateFile, broken);
   QVERIFY(d.Form().TemplateBitmap.Empty());
   // Cancelling the file dialog changes nothing.

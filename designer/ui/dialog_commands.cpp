@@ -169,9 +169,13 @@ void TEditCommands::OpenTemplate() {
   form_.Circuit->TemplateFile = *path;
   form_.Circuit->ShowTemplate = true;
   Refresh();
-  if (picture.isNull())
+  if (picture.isNull()) {
+    // Qt's reason stays as Qt words it, after a lead-in in the user's language.
+    const std::string cannot = form_.Language == kEnglish ? "The template cannot be read: "
+                                                          : "No se puede leer la plantilla: ";
     prompts_.Message(Text(form_.Language, kTextInformation),
-                           *path + ":\n" + reader.errorString().toStdString());
+                     *path + ":\n" + cannot + reader.errorString().toStdString());
+  }
 }
 
 }  // namespace corvane
