@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/fastest_times.h"
 #include "common/program_random.h"
 #include "screensaver/platform/blit.h"
 #include "screensaver/slideshow/effect_table.h"
@@ -90,26 +91,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const bool fastest = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
-      if (r.run_type == Run::RT_Iteration || fastest) {
-        std::string name = r.run_name.str();
-        Entry& e = times_[name];
-        if (fastest || !e.fastest) e = {r.GetAdjustedCPUTime(), fastest};
-        if (std::find(order_.begin(), order_.end(), name) == order_.end()) order_.push_back(name);
-      }
-    }
+    times_.Add(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    auto base = times_.find("BM_CopyBaseline");
-    if (base == times_.end() || base->second.time <= 0) return;
+    const double base = times_.Time("BM_CopyBaseline");
+    if (base <= 0) return;
     std::printf("\n%-24s %12s %8s\n", "benchmark", "CPU (us)", "ratio");
     double worst = 0;
     std::string worstName;
-    for (const std::string& name : order_) {
-      const double ratio = times_[name].time / base->second.time;
-      std::printf("%-24s %12.1f %8.2f\n", name.c_str(), times_[name].time, ratio);
+    for (const std::string& name : times_.Names()) {
+      const double ratio = times_.Time(name) / base;
+      std::printf("%-24s %12.1f %8.2f\n", name.c_str(), times_.Time(name), ratio);
       if (name != "BM_CopyBaseline" && ratio > worst) {
         worst = ratio;
         worstName = name;
@@ -119,12 +112,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  struct Entry {
-    double time = 0;
-    bool fastest = false;
-  };
-  std::map<std::string, Entry> times_;
-  std::vector<std::string> order_;
+  FastestTimes times_{FastestTimes::kCpu};
 };
 
 }  // namespace

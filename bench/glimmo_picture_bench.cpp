@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/fastest_times.h"
 #include "common/program_random.h"
 #include "screensaver/slideshow/picture_decoder.h"
 #include "screensaver/slideshow/picture_layout.h"
@@ -79,28 +80,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const bool fastest = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
-      if (r.run_type != Run::RT_Iteration && !fastest) continue;
-      Entry& e = times_[r.run_name.str()];
-      if (fastest || !e.fastest) e = {r.GetAdjustedRealTime(), fastest};
-    }
+    times_.Add(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto decode = times_.find("BM_DecodeJpeg");
-    const auto prepare = times_.find("BM_PrepareJpeg");
-    if (decode == times_.end() || prepare == times_.end() || decode->second.time <= 0) return;
-    std::printf("\nBM_PrepareJpeg / BM_DecodeJpeg = %.3f (goal: at most 1)\n",
-                prepare->second.time / decode->second.time);
+    const double decode = times_.Time("BM_DecodeJpeg");
+    const double prepare = times_.Time("BM_PrepareJpeg");
+    if (decode <= 0 || prepare <= 0) return;
+    std::printf("\nBM_PrepareJpeg / BM_DecodeJpeg = %.3f (goal: at most 1)\n", prepare / decode);
   }
 
  private:
-  struct Entry {
-    double time = 0;
-    bool fastest = false;
-  };
-  std::map<std::string, Entry> times_;
+  FastestTimes times_{FastestTimes::kReal};
 };
 
 }  // namespace

@@ -43,28 +43,7 @@ TCircuit TCircuit::Copy(int workAreaLength, int workAreaWidth) const {
   // Every field before the outline arrays travels; the outline is computed
   // afresh in the copy so that it is never stale.
   for (const TTrack& p : Pieces) {
-    TTrack t;
-    t.Kind = p.Kind;
-    t.X = p.X;
-    t.Y = p.Y;
-    t.Angle = p.Angle;
-    t.Orientation = p.Orientation;
-    t.Width = p.Width;
-    t.Selected = p.Selected;
-    t.Replacing = p.Replacing;
-    t.Fixed = p.Fixed;
-    t.LengthOrSweep = p.LengthOrSweep;
-    t.Radius = p.Radius;
-    t.InnerBorder = p.InnerBorder;
-    t.OuterBorder = p.OuterBorder;
-    t.OuterHalfBorderEnd = p.OuterHalfBorderEnd;
-    t.OuterHalfBorderStart = p.OuterHalfBorderStart;
-    t.InnerHalfBorderEnd = p.InnerHalfBorderEnd;
-    t.InnerHalfBorderStart = p.InnerHalfBorderStart;
-    t.BorderWidth = p.BorderWidth;
-    t.InnerBarrier = p.InnerBarrier;
-    t.OuterBarrier = p.OuterBarrier;
-    t.Surface = p.Surface;
+    TTrack t = p;
     t.ComputeOutline(c);
     c.Pieces.pieces_.push_back(t);
   }
