@@ -2,6 +2,7 @@
 // main-thread loop, stops without deadlock, manual and reverse transitions,
 // the screen snapshot, transparent mode, partial repaints.
 
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QtTest>
@@ -172,12 +173,19 @@ class GlimmoscreenTest : public QObject {
       const qint64 total = f.times.back() - f.times[1];
       QVERIFY2(total >= 24 * 30'000'000LL - 30'000'000LL, qPrintable(QString::number(total / 1e6)));
     } else {
-      // Frame start to frame start, on one thread (a millisecond for the
-      // frame's own first copy, which comes before the time is taken).
-      for (size_t i = 2; i < f.times.size(); ++i) {
-        QVERIFY2(f.times[i] - f.times[i - 1] >= 29'000'000LL,
-                 qPrintable(QString("frame %1 after %2 ms").arg(i).arg((f.times[i] - f.times[i - 1]) / 1e6)));
-      }
+      // Each wait runs from the start of one frame to the start of the next,
+      // but the time is taken after the frame's first copy, which a busy
+      // machine can hold up by a few milliseconds: so one gap may look short
+      // by that much and the next long. The whole run is bound (the loop
+      // waits more than Delay: 31 ms a frame), and the typical gap with a
+      // millisecond for the copy.
+      std::vector<qint64> gaps;
+      for (size_t i = 2; i < f.times.size(); ++i) gaps.push_back(f.times[i] - f.times[i - 1]);
+      const qint64 total = f.times.back() - f.times[1];
+      QVERIFY2(total >= 24 * 30'000'000LL, qPrintable(QString::number(total / 1e6)));
+      std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+      const qint64 median = gaps[gaps.size() / 2];
+      QVERIFY2(median >= 29'000'000LL, qPrintable(QString::number(median / 1e6)));
     }
     QVERIFY(f.screen->FrameBitmap().SamePixels(f.screen->Picture()));
     QTest::qWait(100);

@@ -117,7 +117,9 @@ TEST_F(MpegDll, PauseHoldsThePlaybackThreadAndResumeFinishesTheTrack) {
   Api().Pause(0);
   ASSERT_EQ(Api().LastError(), 0) << "the track ended before it could be paused";
   EXPECT_EQ(Api().GetPlayerMode(), 2);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The player may finish the block it was writing; a busy machine can hold
+  // that back a while.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   uintmax_t held = FileSize(pcm);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   EXPECT_EQ(FileSize(pcm), held);

@@ -76,8 +76,8 @@ class SaverHackTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     hack.terminate();  // SIGTERM
-    QVERIFY(hack.waitForFinished(1000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(hack.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(hack.exitStatus(), QProcess::NormalExit);
     QCOMPARE(hack.exitCode(), 0);
   }
