@@ -95,6 +95,9 @@ struct TLoadOptions {
   // Where a template missing at its stored path is looked for; empty: the
   // process's current folder.
   std::string CurrentFolder;
+  // Report a missing template but keep its name and switch in the circuit
+  // (the command line rewrites files and must not drop them).
+  bool KeepMissingTemplate = false;
 };
 
 struct TLoadReport {

@@ -219,12 +219,12 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-TTemplateLookup LookUpTemplate(TCircuit& c, const std::string& currentFolder) {
+TTemplateLookup LookUpTemplate(TCircuit& c, const TLoadOptions& options) {
   TTemplateLookup t;
   if (c.TemplateFile.empty()) return t;
   const std::string local = common::ToLocalSeparators(c.TemplateFile);
   const std::string name = common::ExtractFileName(c.TemplateFile);
-  const std::string folder = currentFolder.empty() ? "." : currentFolder;
+  const std::string folder = options.CurrentFolder.empty() ? "." : options.CurrentFolder;
   for (const std::string& candidate : {c.TemplateFile, local, folder + "/" + name}) {
     if (FileExists(candidate)) {
       t.State = TemplateState::Found;
@@ -234,7 +234,7 @@ TTemplateLookup LookUpTemplate(TCircuit& c, const std::string& currentFolder) {
   }
   t.State = TemplateState::Missing;
   t.MissingName = name;
-  ForgetTemplate(c);
+  if (!options.KeepMissingTemplate) ForgetTemplate(c);
   return t;
 }
 
@@ -276,7 +276,7 @@ TLoadReport LoadFromFile(TCircuit& circuit, const std::string& path, const TLoad
   report.Version = parsed.Parsed->Version;
   report.Context = std::move(parsed.Parsed->Context);
   report.Adjustments = std::move(parsed.Parsed->Adjustments);
-  report.Template = LookUpTemplate(parsed.Parsed->Circuit, options.CurrentFolder);
+  report.Template = LookUpTemplate(parsed.Parsed->Circuit, options);
   circuit = std::move(parsed.Parsed->Circuit);
   return report;
 }

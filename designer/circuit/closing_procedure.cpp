@@ -98,6 +98,9 @@ TSearchOutcome FindClosingSequenceFromStock(TCircuit& circuit, const TStockAvail
                                             TExclusionMask mask, int clearance,
                                             const TClosingProgress& progress) {
   const TClosingProblem p = WithAdapterAppended(circuit, mask, clearance);
+  // The stock of the system the new pieces belong to, whatever "Start with"
+  // says: once that setting no longer matches the circuit, the NINCO
+  // counts would limit SCX pieces.
   return SearchClosingFromStock(p, available[p.Ninco ? tsNINCO : tsSCX], progress);
 }
 

@@ -40,7 +40,9 @@ std::optional<int> LanguageOfCode(const std::string& code) {
 
 std::optional<TLoadedCircuit> LoadCircuitOrReport(const std::string& path, std::ostream& err) {
   TLoadedCircuit loaded;
-  loaded.Report = LoadFromFile(loaded.Circuit, path);
+  TLoadOptions options;
+  options.KeepMissingTemplate = true;
+  loaded.Report = LoadFromFile(loaded.Circuit, path, options);
   if (!loaded.Report.Loaded) {
     err << "corvane: " << path << ": " << FileProblemText(loaded.Report.Error, kEnglish) << "\n";
     return std::nullopt;
@@ -49,7 +51,7 @@ std::optional<TLoadedCircuit> LoadCircuitOrReport(const std::string& path, std::
     err << "corvane: " << path << ": " << FileAdjustmentText(a, kEnglish) << "\n";
   if (loaded.Report.Template.State == TemplateState::Missing) {
     err << "corvane: " << path << ": " << TemplateMissingMessage(kEnglish, loaded.Report.Template.MissingName)
-        << "\n";
+        << " (the name is kept)\n";
   }
   return loaded;
 }

@@ -3,10 +3,20 @@
 #include <charconv>
 #include <ostream>
 
+#include "common/file_names.h"
+
 namespace corvane::cli {
 
-bool SaveOrReport(TCircuit& circuit, const std::string& path, const TCircuitFileContext& context,
+std::string WithCircuitSuffix(const std::string& path) {
+  // As the save dialog does: the title is the name less its last four
+  // characters, so a name without any suffix gets ".CVC".
+  const std::string name = common::ExtractFileName(path);
+  return name.find('.') == std::string::npos ? path + ".CVC" : path;
+}
+
+bool SaveOrReport(TCircuit& circuit, const std::string& requestedPath, const TCircuitFileContext& context,
                   std::ostream& err) {
+  const std::string path = WithCircuitSuffix(requestedPath);
   // Texts came from a circuit file, so they fit one; anything else is
   // replaced rather than losing the whole result.
   TSaveOptions options;

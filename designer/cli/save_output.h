@@ -10,9 +10,13 @@
 
 namespace corvane::cli {
 
-// Saves the circuit with the notes and work area it was loaded with; false
-// (the reason written to `err`) when the file could not be written.
-bool SaveOrReport(TCircuit& circuit, const std::string& path, const TCircuitFileContext& context,
+// The output name, with ".CVC" added when it has no suffix at all.
+std::string WithCircuitSuffix(const std::string& path);
+
+// Saves the circuit with the notes and work area it was loaded with (to
+// WithCircuitSuffix(path)); false (the reason written to `err`) when the
+// file could not be written.
+bool SaveOrReport(TCircuit& circuit, const std::string& requestedPath, const TCircuitFileContext& context,
                   std::ostream& err);
 
 // The arguments with "-o" spelled "--output", the one short option.

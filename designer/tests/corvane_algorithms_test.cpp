@@ -137,5 +137,31 @@ TEST_F(CorvaneAlgorithms, EquilibratePlacesTwoChangeovers) {
   EXPECT_LT(std::abs(l[1] - l[2]), 0.5);
 }
 
+// Rewriting a circuit keeps what the command does not change: a template
+// the tool cannot find keeps its name and switch, and an output name
+// without a suffix gets ".CVC" as the save dialog gives it (the title is
+// the name less four characters).
+TEST_F(CorvaneAlgorithms, RewritingKeepsTheTemplateAndTheTitle) {
+  const std::string plan = "C:\\Plans\\no-such-plan.bmp";
+  TCircuit c = OpenOval();
+  c.TemplateFile = plan;
+  c.ShowTemplate = true;
+  const std::string in = Write(std::move(c), "oval.CVC");
+  const auto run = RunCorvane({"equilibrate", in, "-o", Out("MyOval")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("no-such-plan.bmp"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(Out("MyOval")));
+  std::string bytes = testing::ReadBytes(Out("MyOval.CVC"));
+  EXPECT_EQ(bytes.substr(0, bytes.find('\r')), "MyOval");
+  const TParseResult even = ParseCircuitFile(bytes);
+  ASSERT_TRUE(even.Parsed);
+  EXPECT_EQ(even.Parsed->Circuit.TemplateFile, plan);
+  EXPECT_TRUE(even.Parsed->Circuit.ShowTemplate);
+
+  // A name that has a suffix is written as given.
+  ASSERT_EQ(RunCorvane({"equilibrate", in, "-o", Out("even.cvc")}).exitCode, 0);
+  EXPECT_TRUE(std::filesystem::exists(Out("even.cvc")));
+}
+
 }  // namespace
 }  // namespace corvane
