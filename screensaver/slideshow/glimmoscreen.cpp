@@ -20,9 +20,9 @@ namespace glimmo {
 TCustomGlimmoscreen::TCustomGlimmoscreen(QWidget* parent) : QWidget(parent) {
   setMouseTracking(false);
   frame_.events.invalidatePictureRect = [this](const Rect& r) { InvalidatePictureRect(r); };
-  frame_.events.onCustomDraw = [this](const Bitmap24& p, Bitmap24& s) {
-    if (OnCustomDraw) OnCustomDraw(p, s);
-  };
+  // Each frame reaches the screen before the next is drawn: queued updates
+  // alone may be merged, and at speed 1 no frame would be seen.
+  frame_.events.repaint = [this] { RepaintFrame(); };
   frame_.events.onBeforeNewFrame = [this](const Bitmap24& p, Bitmap24& s) {
     if (OnBeforeNewFrame) OnBeforeNewFrame(p, s);
   };
@@ -165,6 +165,15 @@ void TCustomGlimmoscreen::DrawFrame() {
   frame_.step = step_;
   frame_.progress = progress_;
   frame_.painting = painting_;
+  // Effect 0 without a handler ends at once: the hook is set only when the
+  // handler is.
+  if (OnCustomDraw) {
+    frame_.events.onCustomDraw = [this](const Bitmap24& p, Bitmap24& s) {
+      if (OnCustomDraw) OnCustomDraw(p, s);
+    };
+  } else {
+    frame_.events.onCustomDraw = nullptr;
+  }
   glimmo::DrawFrame(frame_, SaverRandom());
   progress_ = frame_.progress;
 }
@@ -286,7 +295,18 @@ void TCustomGlimmoscreen::InvalidatePictureRect(const Rect& r) {
   } else {
     c = r.Translated(pictureRect_.left, pictureRect_.top).Intersected(pictureRect_);
   }
-  if (!c.IsEmpty()) update(QRect(c.left, c.top, c.Width(), c.Height()));
+  if (c.IsEmpty()) return;
+  const QRect area(c.left, c.top, c.Width(), c.Height());
+  update(area);
+  frameDirty_ += area;
+}
+
+void TCustomGlimmoscreen::RepaintFrame() {
+  const QRegion dirty = frameDirty_;
+  frameDirty_ = QRegion();
+  // Never from inside the control's own paint: that would re-enter it.
+  if (painting_ || destroying_ || dirty.isEmpty() || !isVisible()) return;
+  repaint(dirty);
 }
 
 void TCustomGlimmoscreen::RepaintNow() {

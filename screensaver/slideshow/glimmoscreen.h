@@ -6,6 +6,7 @@
 // each frame that changed.
 
 #include <QFont>
+#include <QRegion>
 #include <QThread>
 #include <QWidget>
 
@@ -148,6 +149,8 @@ class TCustomGlimmoscreen : public QWidget {
   void RetireThread();
   void ThreadEnded(quint64 generation);
   void DrawFrame();
+  // Paints what the frame invalidated, at once.
+  void RepaintFrame();
   void Compose();
   void UpdatePictureRect();
   Rect TargetRect() const;
@@ -178,6 +181,7 @@ class TCustomGlimmoscreen : public QWidget {
   bool destroying_ = false;
   bool looping_ = false;
   Bitmap24 backBuffer_;
+  QRegion frameDirty_;  // invalidated by the frame being drawn
   // The frame bitmap, and the old and new images during a transition.
   FrameState frame_;
   Rect pictureRect_;

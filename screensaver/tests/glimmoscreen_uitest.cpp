@@ -99,6 +99,14 @@ class GlimmoscreenTest : public QObject {
       window.show();
       clock.start();
     }
+    // A manual transition at its start; the paints are recorded from here.
+    void StartManualWatchingPaints(PaintSpy& spy) {
+      screen->installEventFilter(&spy);
+      screen->SetManual(true);
+      screen->Animate();
+      QTest::qWait(50);
+      spy.rects.clear();
+    }
   };
 
  private slots:
@@ -190,6 +198,39 @@ class GlimmoscreenTest : public QObject {
     QVERIFY(f.screen->FrameBitmap().SamePixels(f.screen->Picture()));
     QTest::qWait(100);
     QCOMPARE(f.completes, 1);
+  }
+
+  // Effect 0 without a handler is no transition: the starting frame is
+  // already the new picture and the transition ends there. With a handler
+  // the frames run as for any effect and the handler draws each of them.
+  void effectZeroEndsAtOnceUnlessCustomDrawn_data() { pacing_data(); }
+  void effectZeroEndsAtOnceUnlessCustomDrawn() {
+    QFETCH(bool, threaded);
+    Watchdog watchdog(20);
+    Fixture f;
+    f.screen->SetThreaded(threaded);
+    f.screen->SetStyle(0);
+    f.screen->SetDelay(300);  // a run of 25 frames would take seconds
+    f.screen->Animate();
+    QCOMPARE(f.screen->Progress(), 100);
+    QVERIFY(f.screen->FrameBitmap().SamePixels(f.screen->Picture()));
+    QTRY_COMPARE_WITH_TIMEOUT(f.completes, 1, 2000);
+    QCOMPARE(f.progress, std::vector<int>{100});
+    QCOMPARE(f.times.size(), size_t(1));
+    QTest::qWait(100);
+    QCOMPARE(f.completes, 1);
+
+    std::vector<int> drawnAt;
+    f.screen->OnCustomDraw = [&](const Bitmap24&, Bitmap24&) { drawnAt.push_back(f.screen->Progress()); };
+    f.screen->SetPicture(Solid(40, 30, {1, 2, 3}));
+    f.screen->SetStep(25);
+    f.screen->SetDelay(1);
+    f.progress.clear();
+    f.screen->Animate();
+    QTRY_COMPARE_WITH_TIMEOUT(f.completes, 2, 5000);
+    QCOMPARE(f.progress, (std::vector<int>{0, 25, 50, 75, 100}));
+    QCOMPARE(drawnAt, (std::vector<int>{0, 25, 50, 75, 100}));
+    QVERIFY(f.screen->FrameBitmap().SamePixels(f.screen->Picture()));
   }
 
   void animateWhileBusyOrWithoutPictureDoesNothing() {
@@ -359,17 +400,28 @@ class GlimmoscreenTest : public QObject {
   void framesRepaintOnlyTheirChangedPart() {
     Fixture f;
     PaintSpy spy;
-    f.screen->installEventFilter(&spy);
-    f.screen->SetManual(true);
-    f.screen->Animate();
-    QTest::qWait(50);
-    spy.rects.clear();
+    f.StartManualWatchingPaints(spy);
     f.screen->SetProgress(50);  // effect 1: the right half
     QTRY_VERIFY(!spy.rects.empty());
     for (const QRect& r : spy.rects) {
       QVERIFY2(r.width() < 40, qPrintable(QString("%1 wide").arg(r.width())));
       QCOMPARE(r.right(), 39);
     }
+  }
+
+  // Frames drawn back to back, with no event served between them, each
+  // reach the screen: none is merged into the next.
+  void everyFrameIsPaintedBeforeTheNext() {
+    Fixture f;
+    PaintSpy spy;
+    f.StartManualWatchingPaints(spy);
+    std::vector<std::vector<QRect>> seen;
+    f.screen->OnAfterNewFrame = [&](const Bitmap24&, Bitmap24&) { seen.push_back(spy.rects); };
+    for (int p : {25, 50, 75}) f.screen->SetProgress(p);  // effect 1: a growing right strip
+    QCOMPARE(spy.rects, (std::vector<QRect>{QRect(30, 0, 10, 30), QRect(20, 0, 20, 30), QRect(10, 0, 30, 30)}));
+    // Painted after the frame was drawn, not during it.
+    QCOMPARE(seen.size(), size_t(3));
+    QCOMPARE(seen[1].size(), size_t(1));
   }
 
   void stretchFineFitsThePicture() {
