@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/file_names.h"
+#include "screensaver/host/name_order.h"
 
 namespace glimmo {
 
@@ -59,7 +60,7 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
 }
 
 // Names of the folder's files ending in `extension`, sorted without regard
-// to letter case (byte order among names that differ only in case).
+// to letter case.
 std::vector<std::string> MatchingFiles(const std::string& folder, std::string_view extension) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -69,13 +70,7 @@ std::vector<std::string> MatchingFiles(const std::string& folder, std::string_vi
     std::string name = it->path().filename().string();
     if (EndsWithNoCase(name, extension)) names.push_back(std::move(name));
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                             [](char x, char y) { return Lower(x) < Lower(y); });
-    bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                                [](char x, char y) { return Lower(x) < Lower(y); });
-    return less || (!greater && a < b);
-  });
+  SortNamesNoCase(names);
   return names;
 }
 

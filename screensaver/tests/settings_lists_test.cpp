@@ -84,6 +84,21 @@ TEST_F(ListEntries, FolderPicturesByMaskThenName) {
                                       dir.Path() + "three/a.gif"}));
 }
 
+// Letters compare without case and accented Latin letters beside their
+// plain one; names equal so far follow the accent, then the raw bytes.
+TEST_F(ListEntries, FolderNamesSortAlphabeticallyAcrossAccentsAndCase) {
+  const std::vector<std::string> sorted = {"A.jpg",   "a.jpg",   "eagle.jpg", "Ecole.jpg",  "étang.jpg",
+                                           "ete.jpg", "Été.jpg", "été.jpg",   "Fox.jpg",    "Ñu.jpg",
+                                           "nuez.jpg", "zebra.jpg", "Zürich.jpg", "\xff.jpg"};
+  for (const std::string& f : sorted) dir.Put("mixed/" + f);
+  const std::string folder = dir.Path() + "mixed/";
+  std::vector<std::string> list;
+  AddFolderPictures(folder, list);
+  std::vector<std::string> expected;
+  for (const std::string& f : sorted) expected.push_back(folder + f);
+  EXPECT_EQ(list, expected);
+}
+
 TEST_F(ListEntries, EnabledFlagsAndSampleFallback) {
   dir.Put("prog/one.jpg");
   dir.Put("prog/two.jpg");
