@@ -13,6 +13,7 @@
 #include "screensaver/host/linux_system_services.h"
 #include "screensaver/host/preview_form.h"
 #include "screensaver/host/quit_on_signal.h"
+#include "screensaver/host/saver_music.h"
 #include "screensaver/host/settings_file.h"
 #include "screensaver/host/start_up.h"
 #include "screensaver/music/music_set.h"
@@ -47,7 +48,7 @@ std::unique_ptr<TMyMusicSet> MakeMusic() {
   backends.timerFactory = QtPollTimer::Factory();
   backends.mediaPlayerFactory = QtMediaPlayer::Factory();
   backends.decoderFolder = DecoderFolder();
-  return std::make_unique<TMyMusicSet>(std::move(backends));
+  return MakeSaverMusic(std::move(backends), SaverSetting);
 }
 
 int RunSettingsDialog(int argc, char** argv, SystemServices& services) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "screensaver/host/saver_music.h"
+#include "screensaver/host/settings_file.h"
+
 #include "screensaver/tests/music_fixtures.h"
 
 using namespace music_test;
@@ -206,6 +209,25 @@ TEST_F(MusicSet, FilesGoToTheMediaPlayerByExtensionAndChoice) {
       EXPECT_TRUE(WaitFor([&] { return FileSize(pcm_) > 0; }, std::chrono::seconds(5)));
     }
     set->StopMusic();
+  }
+}
+
+// The show's music is made from the loaded settings and starts before the
+// slide show applies them: the first MP3 already follows the choice.
+TEST_F(MusicSet, TheFirstTrackFollowsTheLoadedMp3Choice) {
+  const std::string mp3 = Mp3("first.mp3", 4410);
+  for (bool viaMedia : {true, false}) {
+    SCOPED_TRACE(viaMedia ? "MediaPlayerMp3=1" : "MediaPlayerMp3=0");
+    log_ = {};
+    ProfileFile ini;
+    ini.LoadFromBytes(std::string("[Set]\r\nMediaPlayerMp3=") + (viaMedia ? "1" : "0") + "\r\n");
+    TSaverSetting setting;
+    LoadSettingsFrom(ini, TSaverPaths{}, setting);
+    auto set = MakeSaverMusic(Backends(LibraryFolder()), setting);
+    set->StartMusic(true, {mp3}, false, false);
+    EXPECT_EQ(log_.played, viaMedia ? std::vector<std::string>{"first.mp3"} : std::vector<std::string>{});
+    EXPECT_EQ(set->MpegPlayer() != nullptr, !viaMedia);
+    set->EndMusic();
   }
 }
 
