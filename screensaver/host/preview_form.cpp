@@ -62,7 +62,10 @@ void TPreviewForm::FollowHost() {
 
 void TPreviewForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (event->spontaneous() || driver_) return;
+  if (event->spontaneous()) return;
+  // Alone it is the application's only window: no taskbar entry for it.
+  if (!host_ && QGuiApplication::platformName() == "xcb") X11SkipTaskbar(winId());
+  if (driver_) return;
   driver_ = new TRunGlimmoscreen(this, !full_, setting_, ini_, paths_, music_);
   // Made while this window shows: children made now start hidden.
   if (driver_->Screen) driver_->Screen->show();

@@ -41,7 +41,9 @@ struct TWindowSize {
 // the window does not exist (any more).
 std::optional<TWindowSize> X11WindowSize(WindowId window);
 
-// Keeps a mapped top-level window out of the taskbar and the pager.
+// Keeps a top-level window out of the taskbar and the pager: sets the state
+// itself on a window no window manager manages yet (one not mapped), asks
+// the manager for a window it manages.
 void X11SkipTaskbar(WindowId window);
 
 }  // namespace glimmo

@@ -66,6 +66,8 @@ while :; do
 done
 echo "show: brightness $m1 then $m2, $differ pixels changed"
 kill -0 $pid 2>/dev/null || fail "the show ended by itself"
+win=$(xdotool search --onlyvisible --pid $pid | head -n 1)
+xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the show's window has a taskbar entry"
 xdotool key a
 finish $pid "the show"
 status=$?

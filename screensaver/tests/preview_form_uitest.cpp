@@ -9,9 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "screensaver/host/preview_form.h"
+#include "screensaver/host/x11_window_tools.h"
 #include "screensaver/slideshow/run_glimmoscreen.h"
 
 // Xlib last: its macros break Qt's headers.
@@ -56,6 +60,46 @@ class PreviewFormTest : public QObject {
     QVERIFY(driver && driver->Preview && driver->Screen);
     QVERIFY(driver->Screen->isVisible());
     QTRY_COMPARE(driver->Screen->size(), form.size());
+  }
+
+  // Alone, the preview is the application's only window and stays out of
+  // the taskbar; embedded, it is a child window and has no such state.
+  void aloneKeepsOutOfTheTaskbar() {
+    if (QGuiApplication::platformName() != "xcb") QSKIP("needs an X server");
+    Fixture f;
+    TestXWindow x(0, 0, 10, 10);
+    for (WindowId parent : {WindowId(0), WindowId(0x7FFFFFF0), WindowId(x.Id())}) {
+      TPreviewForm form(parent, f.setting, f.ini, f.paths);
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+      const std::vector<std::string> states = x.States(form.winId());
+      const bool skips = std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") != states.end();
+      QCOMPARE(skips, !form.Embedded());
+    }
+  }
+
+  // The helper sets the state itself where no window manager would take a
+  // request (keeping what is there), and asks the manager of a managed
+  // window instead of writing over the state it owns.
+  void skipTaskbarOnUnmappedMappedAndManagedWindows() {
+    if (QGuiApplication::platformName() != "xcb") QSKIP("needs an X server");
+    const std::vector<std::string> skip = {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                           "_NET_WM_STATE_SKIP_PAGER"};
+    for (bool mapped : {false, true}) {
+      TestXWindow w(0, 0, 10, 10, mapped);
+      w.SetStates({"_NET_WM_STATE_ABOVE"});
+      X11SkipTaskbar(w.Id());
+      QCOMPARE(w.States(w.Id()), skip);
+      X11SkipTaskbar(w.Id());  // twice: nothing doubled
+      QCOMPARE(w.States(w.Id()), skip);
+    }
+    TestXWindow managed(0, 0, 10, 10);
+    managed.SetStates({"_NET_WM_STATE_ABOVE"});
+    if (!managed.ActAsWindowManager()) QSKIP("a window manager runs");
+    X11SkipTaskbar(managed.Id());
+    QCOMPARE(managed.States(managed.Id()), std::vector<std::string>{"_NET_WM_STATE_ABOVE"});
+    QCOMPARE(managed.StateRequests(),
+             (std::vector<std::string>{"add _NET_WM_STATE_SKIP_TASKBAR", "add _NET_WM_STATE_SKIP_PAGER"}));
   }
 
   void embeddedFillsAndFollowsTheHost() {
