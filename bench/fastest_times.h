@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FastestTimes {
@@ -43,4 +45,23 @@ class FastestTimes {
   Clock clock_;
   std::map<std::string, Entry> times_;
   std::vector<std::string> order_;
+};
+
+// Console output as usual, then a summary from the times collected.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter(FastestTimes::Clock clock, std::function<void(const FastestTimes&)> summary)
+      : times_(clock), summary_(std::move(summary)) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    times_.Add(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    summary_(times_);
+  }
+
+ private:
+  FastestTimes times_;
+  std::function<void(const FastestTimes&)> summary_;
 };

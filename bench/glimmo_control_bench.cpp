@@ -78,23 +78,11 @@ void BM_ControlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ControlFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    times_.Add(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double drawing = times_.Time("BM_FrameDrawing");
-    const double shown = times_.Time("BM_ControlFrame");
-    if (drawing <= 0 || shown <= 0) return;
-    std::printf("\nBM_ControlFrame / BM_FrameDrawing = %.2f\n", shown / drawing);
-  }
-
- private:
-  FastestTimes times_{FastestTimes::kReal};
-};
+void PrintRatio(const FastestTimes& times) {
+  const double drawing = times.Time("BM_FrameDrawing");
+  const double shown = times.Time("BM_ControlFrame");
+  if (drawing > 0 && shown > 0) std::printf("\nBM_ControlFrame / BM_FrameDrawing = %.2f\n", shown / drawing);
+}
 
 }  // namespace
 
@@ -103,7 +91,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  SummaryReporter reporter(FastestTimes::kReal, PrintRatio);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
