@@ -30,6 +30,14 @@ void Select(Designer& d, int i) {
   QCOMPARE(d.Circuit().SelFirst, i);
 }
 
+// An SCX circuit of the given pieces (kind, orientation), nothing selected.
+void ScxPieces(Designer& d, std::initializer_list<std::pair<TTrackKind, uint8_t>> pieces) {
+  d.Form().FormActualize();  // places the empty circuit's origin
+  for (const auto& [kind, orientation] : pieces) d.Circuit().AppendPiece(kind, orientation, tsSCX);
+  d.Circuit().Relink(false);
+  d.Form().FormActualize();
+}
+
 bool Has(const std::vector<std::string>& messages, int entry, int language = kEnglish) {
   return std::find(messages.begin(), messages.end(), Text(language, entry)) != messages.end();
 }
@@ -47,10 +55,14 @@ class EditCommandsTest : public QObject {
   void pasteOfAnotherSystemIsRefused();
   void pasteBeyondThePieceLimitIsRefusedWhole();
   void deleteRangeSingleAndChicanePairs();
+  void deleteAChicanePairAtTheStartSelectsThePieceAfterIt_data();
+  void deleteAChicanePairAtTheStartSelectsThePieceAfterIt();
   void deleteAChicaneWithoutItsPartnerIsRefused();
   void deleteRemovesAPickedIconFirst();
   void outerBorderCyclesOnAStraightAndTogglesOnACurve();
   void borderWithoutSelectionFlipsTheDefault();
+  void borderOnALoneChicaneOrStartingPiece_data();
+  void borderOnALoneChicaneOrStartingPiece();
   void rangeBordersAndDeletingThem();
   void automaticBordersFollowTheCurves();
   void crashBarriersCycleAndDeleteOnlyOuter();
@@ -258,6 +270,45 @@ void EditCommandsTest::deleteRangeSingleAndChicanePairs() {
   QCOMPARE(s.Pieces[2].Kind, tkHalfStraight);
 }
 
+void EditCommandsTest::deleteAChicanePairAtTheStartSelectsThePieceAfterIt_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<int>("clicked");
+  QTest::addColumn<QByteArray>("insert");
+  const QByteArray starting("ToolButton28"), adaptation("ToolButton34");
+  QTest::newRow("starting chicane, piece 1") << int(tkStartingChicane) << 1 << starting;
+  QTest::newRow("starting chicane, piece 2") << int(tkStartingChicane) << 2 << starting;
+  QTest::newRow("adaptation chicane, piece 1") << int(tkAdaptationChicane) << 1 << adaptation;
+  QTest::newRow("adaptation chicane, piece 2") << int(tkAdaptationChicane) << 2 << adaptation;
+}
+
+void EditCommandsTest::deleteAChicanePairAtTheStartSelectsThePieceAfterIt() {
+  QFETCH(int, kind);
+  QFETCH(int, clicked);
+  QFETCH(QByteArray, insert);
+  Designer d(kEnglish);
+  TCircuit& c = d.Circuit();
+  const auto pair = static_cast<TTrackKind>(kind);
+  ScxPieces(d, {{pair, pair == tkStartingChicane ? 0 : 1},
+                {pair, 1},
+                {tkStandardStraight, 1},
+                {tkHalfStraight, 1}});
+  Select(d, clicked);
+  d.Press("ToolButton19");
+  QCOMPARE(c.Count(), 2);
+  QCOMPARE(c.Pieces[1].Kind, tkStandardStraight);
+  QCOMPARE(c.SelFirst, 1);
+  QCOMPARE(c.SelLast, 1);
+  QVERIFY(c.Pieces[1].Selected);
+  QVERIFY(!c.Pieces[2].Selected);
+  // The selection is a real one: a new pair goes in after it.
+  QVERIFY(d.Button(insert.constData())->isEnabled());
+  d.Press(insert.constData());
+  QCOMPARE(c.Count(), 4);
+  QCOMPARE(c.Pieces[2].Kind, pair);
+  QCOMPARE(c.Pieces[3].Kind, pair);
+  QVERIFY(d.Prompts.Messages.empty());
+}
+
 void EditCommandsTest::deleteAChicaneWithoutItsPartnerIsRefused() {
   Designer d(kEnglish);
   d.Form().FormActualize();  // places the empty circuit's origin
@@ -326,6 +377,39 @@ void EditCommandsTest::borderWithoutSelectionFlipsTheDefault() {
   Select(d, 1);
   d.Press("ToolButton24");  // new pieces take the default
   QVERIFY(d.Circuit().Pieces[2].OuterBorder);
+}
+
+void EditCommandsTest::borderOnALoneChicaneOrStartingPiece_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<bool>("outer");
+  QTest::addColumn<bool>("takesPiece");
+  // Inner Border takes a piece of any kind; Outer Border passes these by.
+  QTest::newRow("inner, adaptation chicane") << int(tkAdaptationChicane) << false << true;
+  QTest::newRow("inner, starting straight") << int(tkStartingStraight) << false << true;
+  QTest::newRow("outer, adaptation chicane") << int(tkAdaptationChicane) << true << false;
+  QTest::newRow("outer, starting straight") << int(tkStartingStraight) << true << false;
+}
+
+void EditCommandsTest::borderOnALoneChicaneOrStartingPiece() {
+  QFETCH(int, kind);
+  QFETCH(bool, outer);
+  QFETCH(bool, takesPiece);
+  Designer d(kEnglish);
+  TCircuit& c = d.Circuit();
+  const auto lone = static_cast<TTrackKind>(kind);
+  ScxPieces(d, {{tkStandardStraight, 1}, {lone, 1}, {tkStandardStraight, 1}});
+  Select(d, 2);
+  c.Modified = false;
+  bool& pieceFlag = outer ? c.Pieces[2].OuterBorder : c.Pieces[2].InnerBorder;
+  bool& defaultFlag = outer ? c.DefaultOuterBorder : c.DefaultInnerBorder;
+  const bool pieceBefore = pieceFlag, defaultBefore = defaultFlag;
+  QToolButton* button = d.Button(outer ? "ToolButton39" : "ToolButton38");
+  d.Press(outer ? "ToolButton39" : "ToolButton38");
+  QCOMPARE(pieceFlag, takesPiece ? !pieceBefore : pieceBefore);
+  QCOMPARE(defaultFlag, takesPiece ? defaultBefore : !defaultBefore);
+  QCOMPARE(button->isChecked(), takesPiece ? pieceFlag : defaultFlag);
+  QCOMPARE(c.Modified, takesPiece);
+  for (int i : {1, 3}) QVERIFY(!c.Pieces[i].OuterBorder && !c.Pieces[i].InnerBorder);
 }
 
 void EditCommandsTest::rangeBordersAndDeletingThem() {

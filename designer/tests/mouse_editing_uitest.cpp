@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "designer/tests/designer_window_fixture.h"
@@ -37,6 +38,8 @@ class MouseEditingTest : public QObject {
   void secondClickOnChicaneReverses();
   void fixAndOrientation();
   void measuringShowsDistanceAndLeavesNoTrace();
+  void measuringStopsWhileTheDragIsOffTheDrawing_data();
+  void measuringStopsWhileTheDragIsOffTheDrawing();
   void iconsArePlacedPickedAndStopAtTheEdges();
   void fortyIconsAreTheMost();
   void resizeHandleKeepsTheLimits_data();
@@ -170,6 +173,49 @@ void MouseEditingTest::measuringShowsDistanceAndLeavesNoTrace() {
   QVERIFY(Drawing(d) == before);
   QCOMPARE(d.Panel(0), QString("Distance: 15 cm"));
   QCOMPARE(d.Circuit().SelFirst, 1);  // measuring selects nothing
+}
+
+void MouseEditingTest::measuringStopsWhileTheDragIsOffTheDrawing_data() {
+  QTest::addColumn<QSize>("window");  // empty: the usual size
+  QTest::addColumn<QPoint>("off");
+  QTest::newRow("right of it") << QSize() << QPoint(650, 70);
+  QTest::newRow("above it") << QSize() << QPoint(70, -30);
+  QTest::newRow("left of it") << QSize() << QPoint(-20, 90);
+  // Still inside the picture, but scrolled out of the window's view.
+  QTest::newRow("hidden by the scroll box") << QSize(300, 300) << QPoint(450, 70);
+}
+
+void MouseEditingTest::measuringStopsWhileTheDragIsOffTheDrawing() {
+  QFETCH(QSize, window);
+  QFETCH(QPoint, off);
+  Designer d(corvane::kEnglish);
+  Straights(d, 3);
+  d.Item("Reglas1")->trigger();  // the ruler markers stop with the line
+  if (!window.isEmpty()) {
+    d.Form().resize(window);
+    QApplication::processEvents();
+    const QWidget* view = d.Form().findChild<QScrollArea*>("ScrollBox1")->viewport();
+    QVERIFY(d.Image1()->rect().contains(off));
+    QVERIFY(!view->rect().contains(d.Image1()->mapTo(view, off)));
+  }
+  const QImage before = Drawing(d);
+  Designer::Mouse(d.Image1(), QEvent::MouseButtonPress, {60, 70}, Qt::RightButton,
+                  Qt::RightButton);
+  Designer::Mouse(d.Image1(), QEvent::MouseMove, {75, 70}, Qt::NoButton, Qt::RightButton);
+  Designer::Mouse(d.Image1(), QEvent::MouseMove, {90, 70}, Qt::NoButton, Qt::RightButton);
+  QCOMPARE(d.Panel(0), QString("Distance: 15 cm"));
+  const QImage withLine = Drawing(d);
+  Designer::Mouse(d.Image1(), QEvent::MouseMove, off, Qt::NoButton, Qt::RightButton);
+  QCOMPARE(d.Panel(0), QString("Distance: 15 cm"));
+  QVERIFY(Drawing(d) == withLine);  // the line still ends where it did
+  QCOMPARE(d.Form().RulerMarkX, 90);
+  QCOMPARE(d.Form().RulerMarkY, 70);
+  // Back over the drawing the line follows again.
+  Designer::Mouse(d.Image1(), QEvent::MouseMove, {60, 110}, Qt::NoButton, Qt::RightButton);
+  QCOMPARE(d.Panel(0), QString("Distance: 20 cm"));
+  QCOMPARE(d.Form().RulerMarkX, 60);
+  Designer::Mouse(d.Image1(), QEvent::MouseButtonRelease, off, Qt::RightButton, Qt::NoButton);
+  QVERIFY(Drawing(d) == before);
 }
 
 void MouseEditingTest::iconsArePlacedPickedAndStopAtTheEdges() {

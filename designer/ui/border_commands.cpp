@@ -66,14 +66,19 @@ TSurface SurfaceOfImage(int image) {
 void TEditCommands::Border(bool outer) {
   TCircuit& c = *form_.Circuit;
   if (c.Count() == 0) return;
-  auto skipped = [outer](TTrackKind k) {
+  // A range leaves adaptation chicanes out on both sides; a single piece is
+  // passed by only for the outer side.
+  auto skippedInRange = [outer](TTrackKind k) {
     return k == tkAdaptationChicane || (outer && k == tkStartingStraight);
+  };
+  auto skippedAlone = [outer](TTrackKind k) {
+    return outer && (k == tkAdaptationChicane || k == tkStartingStraight);
   };
   QToolButton* button = Widget<QToolButton>(outer ? "ToolButton39" : "ToolButton38");
   if (c.SelFirst < c.SelLast) {
     Keep();
     for (int i = c.SelFirst; i <= c.SelLast && i <= c.Count(); ++i) {
-      if (skipped(c.Pieces[i].Kind)) continue;
+      if (skippedInRange(c.Pieces[i].Kind)) continue;
       TSide s = SideOf(c.Pieces[i], outer);
       s.Full = true;
       s.EndHalf = s.StartHalf = false;
@@ -84,7 +89,7 @@ void TEditCommands::Border(bool outer) {
   }
   int k = 0;
   for (int i = 1; i <= c.Count() && k == 0; ++i)
-    if (c.Pieces[i].Selected && !skipped(c.Pieces[i].Kind)) k = i;
+    if (c.Pieces[i].Selected && !skippedAlone(c.Pieces[i].Kind)) k = i;
   if (k == 0) {
     bool& flag = outer ? c.DefaultOuterBorder : c.DefaultInnerBorder;
     flag = !flag;

@@ -232,8 +232,10 @@ void TEditCommands::Delete() {
     c.DeleteSelectedPiece();
     c.Relink(false);
     // The neighbour the first deletion selected need not be the partner
-    // (piece 2 of a pair at the start selects the piece after it).
-    SelectOnly(c, partnerBefore ? j - 1 : j);
+    // (piece 2 of a pair at the start selects the piece after it), so the
+    // partner is selected too; that neighbour stays selected and is the
+    // selection once the pair is gone.
+    c.Pieces[partnerBefore ? j - 1 : j].Selected = true;
     c.DeleteSelectedPiece();
     c.Relink(false);
   } else {

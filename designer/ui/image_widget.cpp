@@ -36,7 +36,19 @@ TMouseInfo TImage::Info(QMouseEvent* e) const {
   m.Button = e->button();
   m.Shift = e->modifiers() & Qt::ShiftModifier;
   m.Global = e->globalPosition().toPoint();
+  m.Over = Shows(e->position());
   return m;
+}
+
+// A drag keeps reporting the mouse outside the widget, and the scroll box
+// may hide part of the picture: `at` must lie within every parent too.
+bool TImage::Shows(QPointF at) const {
+  for (const QWidget* w = this; w; w = w->parentWidget()) {
+    if (!w->rect().contains(QPoint(std::floor(at.x()), std::floor(at.y())))) return false;
+    if (w->isWindow()) break;
+    at = w->mapToParent(at);
+  }
+  return true;
 }
 
 void TImage::BeginDrag(const TMouseInfo& press) {

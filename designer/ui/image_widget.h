@@ -15,6 +15,7 @@ struct TMouseInfo {
   Qt::MouseButton Button = Qt::NoButton;
   bool Shift = false;
   QPoint Global;  // screen position, logical pixels
+  bool Over = false;  // over the part of the picture the window shows
 };
 
 class TImage : public QWidget {
@@ -48,6 +49,7 @@ class TImage : public QWidget {
 
  private:
   TMouseInfo Info(QMouseEvent* e) const;
+  bool Shows(QPointF at) const;
   static void Call(const Handler& h, const TMouseInfo& m) {
     if (h) h(m);
   }

@@ -264,8 +264,10 @@ void TSDIAppForm::MoveIconTo(int index, const TMouseInfo& m) {
 }
 
 void TSDIAppForm::Image1DragOver(const TMouseInfo& m) {
+  // Icons follow the pointer even off the drawing, held at the work area's
+  // edges; the measure and the ruler markers only go where the drawing is.
   if (MeasureMode) {
-    if (std::abs(m.X - MeasureEndX) >= 2 || std::abs(m.Y - MeasureEndY) >= 2) {
+    if (m.Over && (std::abs(m.X - MeasureEndX) >= 2 || std::abs(m.Y - MeasureEndY) >= 2)) {
       InvertMeasureLine();
       MeasureEndX = m.X;
       MeasureEndY = m.Y;
@@ -283,7 +285,7 @@ void TSDIAppForm::Image1DragOver(const TMouseInfo& m) {
       SaveIconBackground(index);
     }
   }
-  if (Circuit->ShowRulers) DrawRulerMarkers(m.X, m.Y);
+  if (Circuit->ShowRulers && m.Over) DrawRulerMarkers(m.X, m.Y);
 }
 
 void TSDIAppForm::Image1EndDrag(const TMouseInfo&) {
