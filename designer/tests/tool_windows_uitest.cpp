@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -100,6 +101,7 @@ class ToolWindowsTest : public QObject {
   void stockFieldsTakeDigitsOnlyAndSaveOnOk();
   void stockFieldsEmptyOrTooLargeAreRefused_data();
   void stockFieldsEmptyOrTooLargeAreRefused();
+  void stockHiddenNegativeCountsPassThroughOk();
   void stockControlColoursAndRefresh();
   void closeDialogFollowsTheLanes_data();
   void closeDialogFollowsTheLanes();
@@ -208,6 +210,34 @@ void ToolWindowsTest::stockFieldsEmptyOrTooLargeAreRefused() {
   QVERIFY(stayedOpen);
   QCOMPARE(d.Prompts.Messages.size(), size_t(1));
   QVERIFY(d.Form().StockList == before);
+}
+
+// The stock file may hold any whole number in the hidden border counts;
+// OK must not stumble over a field the user cannot even see.
+void ToolWindowsTest::stockHiddenNegativeCountsPassThroughOk() {
+  Designer d(kEnglish);
+  d.Form().StockList.BorderCounts[tsNINCO][1] = -1;
+  d.Form().StockList.BorderCounts[tsSCX][1] = -2147483647;
+  bool closed = false;
+  WhenShown("Form1", [&](QWidget* w) {
+    auto* edit = Child<QLineEdit>(w, "Edit2");
+    edit->clear();
+    QTest::keyClicks(edit, "4");
+    Child<QPushButton>(w, "Button4")->click();
+    closed = !w->isVisible();
+  });
+  d.Form().RunCommand("Stock");
+  QVERIFY(closed);
+  QVERIFY(d.Prompts.Messages.empty());
+  QCOMPARE(d.Form().StockList.Counts[tsSCX][0], 4);
+  QCOMPARE(d.Form().StockList.BorderCounts[tsNINCO][1], -1);
+  QCOMPARE(d.Form().StockList.BorderCounts[tsSCX][1], -2147483647);
+  std::ifstream in(d.Path("stock.CVs"), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  QCOMPARE(lines.size(), size_t(55));
+  QCOMPARE(lines[44], std::string("-1\r"));
+  QVERIFY(std::count(lines.begin(), lines.end(), std::string("-2147483647\r")) == 1);
 }
 
 void ToolWindowsTest::stockControlColoursAndRefresh() {

@@ -77,8 +77,8 @@ const std::vector<TStockField>& TForm1::Fields() {
   static const std::vector<TStockField> fields = [] {
     std::vector<TStockField> all;
     for (const TRowDef& r : Rows()) {
-      if (r.NincoEdit) all.push_back({r.NincoEdit, r.Border, tsNINCO, r.NincoKind});
-      if (r.ScxEdit) all.push_back({r.ScxEdit, r.Border, tsSCX, r.ScxKind});
+      if (r.NincoEdit) all.push_back({r.NincoEdit, r.Border, tsNINCO, r.NincoKind, r.Hidden});
+      if (r.ScxEdit) all.push_back({r.ScxEdit, r.Border, tsSCX, r.ScxKind, r.Hidden});
     }
     return all;
   }();
@@ -181,6 +181,9 @@ void TForm1::Fill(const TTrackList& stock) {
 std::optional<TTrackList> TForm1::Read(const TTrackList& stock) {
   TTrackList result = stock;
   for (const TStockField& f : Fields()) {
+    // The stock file may hold any whole number there, negatives too; the
+    // user can neither see nor fix it, so it must not block OK.
+    if (f.Hidden) continue;
     QLineEdit* e = Field(f.Edit);
     const std::string text = e->text().toStdString();
     int32_t value = 0;

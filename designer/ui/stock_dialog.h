@@ -22,6 +22,7 @@ struct TStockField {
   bool Border;
   TTrackSystem System;
   int Kind;
+  bool Hidden = false;  // never shown: the count only passes through
 };
 
 class TForm1 : public QDialog {
@@ -32,8 +33,9 @@ class TForm1 : public QDialog {
 
   // Fills every field from the stock (each time the dialog opens).
   void Fill(const TTrackList& stock);
-  // The stock as the fields give it; nothing when a field is empty or too
-  // large, and that field gets the focus.
+  // The stock as the visible fields give it (hidden counts unchanged);
+  // nothing when a field is empty or too large, and that field gets the
+  // focus.
   std::optional<TTrackList> Read(const TTrackList& stock);
   // Shows the dialog until OK with valid fields or Cancel; true when the
   // stock was changed.
