@@ -87,8 +87,7 @@ struct TTemplateLookup {
 // "Can´t find " and the name, in the language given.
 std::string TemplateMissingMessage(int language, const std::string& missingName);
 
-// A template that exists but cannot be read as a picture: the circuit
-// stays loaded without it (report it with TemplateMissingMessage).
+// A template found nowhere: the circuit stops naming it and hides it.
 void ForgetTemplate(TCircuit& circuit);
 
 struct TLoadOptions {

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "designer/tests/designer_window_fixture.h"
+#include "designer/circuit/circuit_file.h"
 #include "designer/ui/texts.h"
 
 using corvane::TSaveAnswer;
@@ -43,6 +44,8 @@ class MainWindowTest : public QObject {
   void brokenFileLeavesTheCircuitAsItWas();
   void unstorableCharactersAreAnnouncedBeforeSaving();
   void failedSaveSaysWhyAndKeepsModified();
+  void closingWritesTheStockBeforeTheCircuit();
+  void rulersAfterOpenFitTheOpenedDrawing();
 };
 
 void MainWindowTest::startsInSpanishWithoutStockFile() {
@@ -452,6 +455,66 @@ void MainWindowTest::failedSaveSaysWhyAndKeepsModified() {
   d.Prompts.SaveFiles = {file};
   QVERIFY(!d.Form().close());
   QCOMPARE(d.Prompts.Messages.size(), size_t(2));
+}
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+}  // namespace
+
+// Closing with Yes writes the stock first: a failed circuit save keeps the
+// window open with the stock already on disk, and a circuit saved over the
+// stock file is what remains there.
+void MainWindowTest::closingWritesTheStockBeforeTheCircuit() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  const std::string stock = d.Path("stock.CVs");
+  d.Form().StockList.Counts[corvane::tsNINCO][0] = 12;
+  const std::string expected = corvane::StockFileBytes(d.Form().StockList, corvane::kEnglish);
+  QVERIFY(FileBytes(stock) != expected);
+  d.Prompts.SaveAnswers = {TSaveAnswer::Yes};
+  d.Prompts.SaveFiles = {d.Path("no-such-folder/a.CVC")};
+  QVERIFY(!d.Form().close());
+  QVERIFY(d.Circuit().Modified);
+  QCOMPARE(FileBytes(stock), expected);
+
+  d.Prompts.SaveAnswers = {TSaveAnswer::Yes};
+  d.Prompts.SaveFiles = {stock};
+  QVERIFY(d.Form().close());
+  corvane::TCircuit read(1500, 1000);
+  QVERIFY(corvane::LoadFromFile(read, stock).Loaded);
+  QCOMPARE(read.Count(), 1);
+}
+
+// Open shows the rulers for the opened drawing, as a fresh redraw does.
+void MainWindowTest::rulersAfterOpenFitTheOpenedDrawing() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  d.Item("Reglas1")->trigger();
+  QVERIFY(d.Circuit().ShowRulers);
+  d.Form().WorkAreaLength = 12000;
+  d.Form().WorkAreaWidth = 8000;
+  d.Form().FormActualize();
+  const std::string big = d.Path("big.CVC");
+  d.Prompts.SaveFiles = {big};
+  d.Item("FileSaveItem")->trigger();
+
+  Designer e(corvane::kEnglish);
+  e.Item("Reglas1")->trigger();  // shown over the small default drawing
+  e.Prompts.OpenFiles = {big};
+  e.Item("FileOpenItem")->trigger();
+  QCOMPARE(e.Form().WorkAreaLength, 12000);
+  QVERIFY(e.Circuit().ShowRulers);
+  auto picture = [&](const char* name) { return e.Form().findChild<corvane::TImage*>(name)->Picture(); };
+  const QImage top = picture("Image2"), left = picture("Image3");
+  QCOMPARE(top.width(), picture("Image1").width());
+  e.Form().reDrawRuler();
+  QCOMPARE(top, picture("Image2"));
+  QCOMPARE(left, picture("Image3"));
 }
 
 QTEST_MAIN(MainWindowTest)

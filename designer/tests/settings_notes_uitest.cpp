@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "designer/circuit/circuit_file.h"
 #include "designer/tests/designer_window_fixture.h"
 #include "designer/ui/notes_window.h"
 #include "designer/ui/printing.h"
@@ -73,6 +74,9 @@ class SettingsNotesTest : public QObject {
   void aTemplateThatFailsToLoadIsReportedAndRemembered_data();
   void aTemplateThatFailsToLoadIsReportedAndRemembered();
   void openingACircuitLoadsItsTemplateOrSaysItIsMissing();
+  void longNotesFromAFileStayWholeAndOnlyShrink();
+  void anUnreadableTemplateOfAnOpenedCircuitIsKept_data();
+  void anUnreadableTemplateOfAnOpenedCircuitIsKept();
 };
 
 void SettingsNotesTest::sizeFieldsAreCheckedWhenTheyLoseTheFocus() {
@@ -344,6 +348,86 @@ void SettingsNotesTest::openingACircuitLoadsItsTemplateOrSaysItIsMissing() {
   QVERIFY(!f.Circuit().ShowTemplate);
   QVERIFY(f.Form().TemplateBitmap.Empty());
   QVERIFY(!f.Button("ToolButton42")->isEnabled());
+}
+
+// Notes read from a file may be longer than anyone could type: they are
+// shown and saved whole; typing may not make them longer, deleting works.
+void SettingsNotesTest::longNotesFromAFileStayWholeAndOnlyShrink() {
+  Designer d(kEnglish);
+  const std::string long600 = std::string(590, 'n') + "0123456789";
+  d.Form().Notes = long600;
+  d.Prompts.SaveFiles.push_back(d.Path("long.cir"));
+  d.Press("ToolButton2");
+
+  Designer e(kEnglish);
+  e.Prompts.OpenFiles.push_back(d.Path("long.cir"));
+  e.Press("ToolButton1");
+  QCOMPARE(e.Form().Notes, long600);
+  e.Press("ToolButton55");
+  TForm11& notes = e.App->EditCommands().NotesWindow();
+  QCOMPARE(notes.Memo1->toPlainText(), QString::fromStdString(long600));
+  notes.Memo1->moveCursor(QTextCursor::End);
+  QTest::keyClicks(notes.Memo1, "x");
+  QCOMPARE(e.Form().Notes, long600);
+  QTest::keyClick(notes.Memo1, Qt::Key_Backspace);
+  const std::string shorter = long600.substr(0, 599);
+  QCOMPARE(e.Form().Notes, shorter);
+  QTest::keyClicks(notes.Memo1, "x");  // back to 600 would be longer than now
+  QCOMPARE(e.Form().Notes, shorter);
+  // A paste of two characters over three is taken.
+  QTextCursor cursor = notes.Memo1->textCursor();
+  cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 3);
+  notes.Memo1->setTextCursor(cursor);
+  notes.Memo1->insertPlainText("ab");
+  const std::string edited = long600.substr(0, 596) + "ab";
+  QCOMPARE(e.Form().Notes, edited);
+
+  e.Prompts.SaveFiles.push_back(e.Path("again.cir"));
+  e.Press("ToolButton2");
+  TCircuit read(1500, 1000);
+  const TLoadReport report = LoadFromFile(read, e.Path("again.cir"));
+  QVERIFY(report.Loaded);
+  QCOMPARE(report.Context.Notes, edited);
+}
+
+void SettingsNotesTest::anUnreadableTemplateOfAnOpenedCircuitIsKept_data() {
+  QTest::addColumn<int>("language");
+  QTest::newRow("Spanish") << kSpanish;
+  QTest::newRow("English") << kEnglish;
+}
+
+// A template file that is there but is no picture: the circuit opens, the
+// user reads what Open Template says of such a file, and the circuit still
+// names it (a later save keeps it).
+void SettingsNotesTest::anUnreadableTemplateOfAnOpenedCircuitIsKept() {
+  QFETCH(int, language);
+  Designer d(language);
+  d.StartWith("ToolButton24");
+  const std::string broken = d.Path("broken.bmp");
+  std::ofstream(broken) << "not a picture";
+  d.Prompts.TemplateFiles.push_back(broken);
+  d.Item("OpenTemplate1")->trigger();
+  QCOMPARE(d.Prompts.Messages.size(), size_t{1});
+  const std::string unreadable = d.Prompts.Messages[0];
+  d.Prompts.SaveFiles.push_back(d.Path("plan.cir"));
+  d.Press("ToolButton2");
+
+  Designer e(language);
+  e.Prompts.OpenFiles.push_back(d.Path("plan.cir"));
+  e.Press("ToolButton1");
+  QCOMPARE(e.Prompts.Messages, std::vector<std::string>{unreadable});
+  QCOMPARE(e.Circuit().Count(), 1);
+  QCOMPARE(e.Circuit().TemplateFile, broken);
+  QVERIFY(e.Circuit().ShowTemplate);
+  QVERIFY(e.Form().TemplateBitmap.Empty());
+  QVERIFY(e.Button("ToolButton42")->isEnabled());
+
+  e.Prompts.SaveFiles.push_back(e.Path("again.cir"));
+  e.Press("ToolButton2");
+  TCircuit read(1500, 1000);
+  QVERIFY(LoadFromFile(read, e.Path("again.cir")).Loaded);
+  QCOMPARE(read.TemplateFile, broken);
+  QVERIFY(read.ShowTemplate);
 }
 
 QTEST_MAIN(SettingsNotesTest)

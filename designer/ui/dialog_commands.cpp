@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -20,6 +19,7 @@
 #include "designer/ui/qt_canvas.h"
 #include "designer/ui/settings_dialog.h"
 #include "designer/ui/shape_dialog.h"
+#include "designer/ui/template_picture.h"
 #include "designer/ui/texts.h"
 #include "designer/ui/user_prompts.h"
 
@@ -162,20 +162,13 @@ void TEditCommands::OpenTemplate() {
   const std::optional<std::string> path =
       prompts_.OpenTemplateFile(Text(form_.Language, 190));
   if (!path) return;
-  QImageReader reader(QString::fromStdString(*path));
-  const QImage picture = reader.read();
-  form_.TemplateBitmap = picture.isNull() ? RgbImage() : FromQImage(picture);
+  TTemplateRead read = ReadTemplatePicture(*path, form_.Language);
+  form_.TemplateBitmap = std::move(read.Picture);
   // The circuit remembers the file even when it could not be read.
   form_.Circuit->TemplateFile = *path;
   form_.Circuit->ShowTemplate = true;
   Refresh();
-  if (picture.isNull()) {
-    // Qt's reason stays as Qt words it, after a lead-in in the user's language.
-    const std::string cannot = form_.Language == kEnglish ? "The template cannot be read: "
-                                                          : "No se puede leer la plantilla: ";
-    prompts_.Message(Text(form_.Language, kTextInformation),
-                     *path + ":\n" + cannot + reader.errorString().toStdString());
-  }
+  if (!read.Problem.empty()) prompts_.Message(Text(form_.Language, kTextInformation), read.Problem);
 }
 
 }  // namespace corvane

@@ -133,10 +133,13 @@ class TSDIAppForm : public QMainWindow {
   void AfterZoom();
 
   // Files (main_window_file.cpp).
-  bool SaveCircuitAs();  // true when saved
+  // True when saved; `beforeWriting` runs once the file is chosen, just
+  // before the circuit is written.
+  bool SaveCircuitAs(const std::function<void()>& beforeWriting = {});
   // The save question for a changed circuit: true when the command may go
-  // on (No, or Yes and the circuit was saved).
-  bool SaveChangesFirst();
+  // on (unchanged, No, or Yes and the circuit was saved). `beforeGoingOn`
+  // runs on the way, before any circuit file is written.
+  bool SaveChangesFirst(const std::function<void()>& beforeGoingOn = {});
   void ResetCircuit(const std::string& title);
   bool CloseQuery();
 

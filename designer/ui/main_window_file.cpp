@@ -1,13 +1,12 @@
 // File commands: New, Open, Save (As), and the close question.
 
-#include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "designer/circuit/circuit_file.h"
 #include "designer/circuit/circuit_file_messages.h"
 #include "designer/ui/main_window.h"
-#include "designer/ui/qt_canvas.h"
+#include "designer/ui/template_picture.h"
 #include "designer/ui/texts.h"
 #include "designer/ui/user_prompts.h"
 
@@ -38,7 +37,7 @@ std::string UnstorableQuestion(int language, const std::vector<std::string>& wha
 
 }  // namespace
 
-bool TSDIAppForm::SaveCircuitAs() {
+bool TSDIAppForm::SaveCircuitAs(const std::function<void()>& beforeWriting) {
   const std::optional<std::string> path = prompts_.SaveCircuitFile(Circuit->Title);
   if (!path) return false;
   const TCircuitFileContext context{WorkAreaLength, WorkAreaWidth, Notes};
@@ -49,6 +48,7 @@ bool TSDIAppForm::SaveCircuitAs() {
     if (!prompts_.Confirm("SlotCorvane", UnstorableQuestion(Language, unstorable))) return false;
     options.ReplaceUnstorable = true;
   }
+  if (beforeWriting) beforeWriting();
   const TSaveReport report = SaveToFile(*Circuit, *path, context, options);
   if (!report.Saved) {
     prompts_.Message(Text(Language, kTextInformation),
@@ -58,14 +58,18 @@ bool TSDIAppForm::SaveCircuitAs() {
   return true;
 }
 
-bool TSDIAppForm::SaveChangesFirst() {
-  if (!Circuit->Modified) return true;
+bool TSDIAppForm::SaveChangesFirst(const std::function<void()>& beforeGoingOn) {
+  const auto goOn = [&] {
+    if (beforeGoingOn) beforeGoingOn();
+    return true;
+  };
+  if (!Circuit->Modified) return goOn();
   switch (prompts_.SaveQuestion()) {
     case TSaveAnswer::Yes:
       // Going on after a cancelled or failed save would throw the work away.
-      return SaveCircuitAs();
+      return SaveCircuitAs(beforeGoingOn);
     case TSaveAnswer::No:
-      return true;
+      return goOn();
     case TSaveAnswer::Cancel:
       break;
   }
@@ -107,13 +111,11 @@ void TSDIAppForm::OpenCircuit(const std::string& path) {
   }
   RgbImage templatePicture;
   if (report.Template.State == TemplateState::Found) {
-    const QImage picture(QString::fromStdString(report.Template.PicturePath));
-    if (picture.isNull()) {
-      ForgetTemplate(*loaded);
-      prompts_.Message(caption, TemplateMissingMessage(Language, report.Template.PicturePath));
-    } else {
-      templatePicture = FromQImage(picture);
-    }
+    // Said as Open Template says it; the circuit keeps naming the file, so
+    // the next save loses nothing of it.
+    TTemplateRead read = ReadTemplatePicture(report.Template.PicturePath, Language);
+    if (!read.Problem.empty()) prompts_.Message(caption, read.Problem);
+    templatePicture = std::move(read.Picture);
   } else if (report.Template.State == TemplateState::Missing) {
     prompts_.Message(caption, TemplateMissingMessage(Language, report.Template.MissingName));
   }
@@ -131,11 +133,13 @@ void TSDIAppForm::OpenCircuit(const std::string& path) {
   KeepCircuit(*Circuit, UndoCircuit);
   ScrollBox1->horizontalScrollBar()->setValue(0);
   ScrollBox1->verticalScrollBar()->setValue(0);
+  // The refresh paints the opened drawing first: the rulers take their
+  // length from it.
+  FormActualize();
   if (Circuit->ShowRulers)
     ShowRuler();
   else
     HideRuler();
-  FormActualize();
 }
 
 void TSDIAppForm::FileSave1Execute() {
@@ -144,11 +148,13 @@ void TSDIAppForm::FileSave1Execute() {
 }
 
 bool TSDIAppForm::CloseQuery() {
-  if (!SaveChangesFirst()) return false;
-  const TStockSave saved = stock_.Save(StockList, Language);
-  const std::string text = StockSaveText(saved, stock_.Path(), Language);
-  if (!text.empty()) prompts_.Message(Text(Language, kTextInformation), text);
-  return true;
+  // The stock goes first, before a circuit saved on the way out; it is
+  // written even when that save then fails and the window stays open.
+  return SaveChangesFirst([this] {
+    const TStockSave saved = stock_.Save(StockList, Language);
+    const std::string text = StockSaveText(saved, stock_.Path(), Language);
+    if (!text.empty()) prompts_.Message(Text(Language, kTextInformation), text);
+  });
 }
 
 }  // namespace corvane

@@ -13,9 +13,15 @@ TLimitedMemo::TLimitedMemo(QWidget* parent, int maxLength)
   connect(this, &QPlainTextEdit::textChanged, this, &TLimitedMemo::Check);
 }
 
+void TLimitedMemo::SetText(const QString& text) {
+  const QSignalBlocker block(this);
+  setPlainText(text);
+  accepted_ = text;
+}
+
 void TLimitedMemo::Check() {
   const QString text = toPlainText();
-  if (text.size() <= maxLength_) {
+  if (text.size() <= std::max<qsizetype>(maxLength_, accepted_.size())) {
     accepted_ = text;
     return;
   }
@@ -59,9 +65,9 @@ void TForm11::ApplyTexts(int language) {
 std::string TForm11::NotesText() const { return Memo1->toPlainText().toStdString(); }
 
 void TForm11::SetNotesText(const std::string& text) {
-  const QSignalBlocker block(Memo1);
-  Memo1->setPlainText(QString::fromStdString(text).left(kMaxNotes));
-  Memo1->Check();
+  // Notes from a file are shown whole: cutting them here would lose the
+  // tail at the next save.
+  Memo1->SetText(QString::fromStdString(text));
 }
 
 }  // namespace corvane

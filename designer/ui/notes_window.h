@@ -1,6 +1,7 @@
 #pragma once
 // TForm11, the notes window: free text about the circuit, at most 512
-// characters, kept while the window is hidden.
+// characters typed (longer notes from a file are kept whole), kept while
+// the window is hidden.
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -11,13 +12,17 @@ class QPushButton;
 
 namespace corvane {
 
-// A memo that refuses text beyond its limit (typed or pasted).
+// A memo that refuses typing or pasting beyond its limit. A text set from
+// outside is taken whole even when longer; it may then only shrink.
 class TLimitedMemo : public QPlainTextEdit {
   Q_OBJECT
  public:
   TLimitedMemo(QWidget* parent, int maxLength);
   int MaxLength() const { return maxLength_; }
-  // Takes the text as it is now, or puts back the last text within the limit.
+  // Replaces the text whole, whatever its length.
+  void SetText(const QString& text);
+  // Takes the text as it is now, or puts back the last accepted text when
+  // the edit made it longer than both the limit and that text.
   void Check();
 
  private:
