@@ -61,6 +61,7 @@ struct Transition {
   std::string file;
   Rgb centre;
   Rgb firstFrameCentre;  // the old image at the start
+  int frames;             // progress reports, the starting frame's included
 };
 
 }  // namespace
@@ -78,17 +79,20 @@ class RunGlimmoscreenTest : public QObject {
     TRunGlimmoscreen* driver = nullptr;
     std::vector<Transition> transitions;
     Rgb firstFrame;
+    int frames = 0;
     Show(TSaverSetting& setting, const ProfileFile& ini, const TSaverPaths& paths, bool preview = false) {
       window.resize(200, 150);
       window.show();
       driver = new TRunGlimmoscreen(&window, preview, setting, ini, paths);
       TGlimmoscreen* s = driver->Screen;
       s->OnProgress = [this, s] {
+        ++frames;
         if (s->Progress() == 0 && !s->FrameBitmap().IsEmpty()) firstFrame = CentreOf(s->FrameBitmap());
       };
       auto next = s->OnComplete;
       s->OnComplete = [this, s, next] {
-        transitions.push_back({s->Style(), driver->CurrentFile, CentreOf(s->FrameBitmap()), firstFrame});
+        transitions.push_back({s->Style(), driver->CurrentFile, CentreOf(s->FrameBitmap()), firstFrame, frames});
+        frames = 0;
         next();
       };
     }
@@ -205,6 +209,8 @@ class RunGlimmoscreenTest : public QObject {
     const Transition& splash = show.transitions[0];
     QCOMPARE(splash.style, 0);
     QCOMPARE(splash.centre, (Rgb{0, 0, 255}));
+    QCOMPARE(splash.frames, 1);  // shown at once
+    QVERIFY(show.transitions[1].frames > 1);
     QCOMPARE(show.transitions[1].style, 1);
     QCOMPARE(show.transitions[1].file, Path("a.png").toStdString());
     QCOMPARE(show.transitions[1].centre, (Rgb{255, 0, 0}));
