@@ -62,6 +62,7 @@ class SettingsNotesTest : public QObject {
  private slots:
   void sizeFieldsAreCheckedWhenTheyLoseTheFocus();
   void okAppliesEverySetting();
+  void aWideGridFromAFileIsShownWhole();
   void emptyFieldsAndAZeroGridAreRefused();
   void greenSwatchComesBack();
   void lanesAreLockedWithPiecesAndSingleRacing();
@@ -97,6 +98,24 @@ void SettingsNotesTest::sizeFieldsAreCheckedWhenTheyLoseTheFocus() {
   });
   QCOMPARE(d.Form().WorkAreaLength, 12000);
   QCOMPARE(d.Form().WorkAreaWidth, 1000);  // 75 cm is raised to 100
+}
+
+// A file may hold a grid of up to 1200 cm; the two-digit field must not
+// cut it to "10" and store a tenth of it on OK.
+void SettingsNotesTest::aWideGridFromAFileIsShownWhole() {
+  Designer d(kEnglish);
+  d.Circuit().GridSize = 10000;
+  Options(d, [](TForm2& f) {
+    QCOMPARE(f.Edit3->text(), QString("1000"));
+    // Typing still stops at two digits.
+    f.Edit3->selectAll();
+    QTest::keyClicks(f.Edit3, "123");
+    QCOMPARE(f.Edit3->text(), QString("12"));
+    f.Edit3->setText("1000");
+  });
+  QCOMPARE(d.Circuit().GridSize, 10000);
+  Options(d, [](TForm2& f) { QCOMPARE(f.Edit3->text(), QString("1000")); });
+  QCOMPARE(d.Circuit().GridSize, 10000);
 }
 
 void SettingsNotesTest::okAppliesEverySetting() {

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/rounding.h"
 #include "designer/ui/main_window.h"
@@ -31,6 +32,16 @@ constexpr int kMinSideMm = 1000;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int RoundCm(double mm) { return common::RoundHalfEvenInt(mm / 10); }
+
+constexpr int kGridDigits = 2;
+
+// Shows a stored value whole even when it is longer than the user may type
+// (a grid from a file); the validator still stops typing past the limit.
+void ShowNumber(QLineEdit* edit, int value, int digits) {
+  const QString text = QString::number(value);
+  edit->setMaxLength(std::max<int>(digits, text.size()));
+  edit->setText(text);
+}
 
 // Digits only; backspace still edits.
 QLineEdit* NumberEdit(QWidget* parent, const char* name, int digits) {
@@ -105,7 +116,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   GroupBox2->setObjectName("GroupBox2");
   auto* g2 = new QHBoxLayout(GroupBox2);
   Label3 = new QLabel(GroupBox2);
-  Edit3 = NumberEdit(GroupBox2, "Edit3", 2);
+  Edit3 = NumberEdit(GroupBox2, "Edit3", kGridDigits);
   g2->addWidget(Label3);
   g2->addWidget(Edit3);
 
@@ -212,7 +223,7 @@ void TForm2::Load(TSDIAppForm& form) {
   TrackBar1->setValue(c.DetailLevel);
   Edit1->setText(QString::number(RoundCm(form.WorkAreaLength)));
   Edit2->setText(QString::number(RoundCm(form.WorkAreaWidth)));
-  Edit3->setText(QString::number(RoundCm(c.GridSize)));
+  ShowNumber(Edit3, RoundCm(c.GridSize), kGridDigits);
 }
 
 void TForm2::CheckSize(QLineEdit* edit, int currentMm) {
