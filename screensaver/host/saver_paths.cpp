@@ -43,7 +43,11 @@ std::string SaverBaseName(const std::string& programPath, SystemServices& servic
 std::string FindInstallDir(const std::string& baseName, SystemServices& services) {
   for (const std::string& key : {baseName, std::string("GlimmoPro")}) {
     std::string value = NonEmpty(services.InstallFolderValue(key));
-    if (!value.empty()) return WithSeparator(value);
+    if (value.empty()) continue;
+    // Shorter than three characters with its separator: nothing usable.
+    value = WithSeparator(value);
+    if (value.size() >= 3) return value;
+    break;
   }
   std::vector<std::string> fixed = services.FallbackInstallFolders();
   for (const std::string& folder : fixed)

@@ -47,6 +47,10 @@ TEST(SaverPaths, InstallFolderLookupOrder) {
       {nullptr, "/pro", {dir.Path() + "first", dir.Path() + "second"}, "/pro/"},
       {nullptr, nullptr, {dir.Path() + "first", dir.Path() + "second"}, dir.Path() + "second/"},
       {nullptr, nullptr, {dir.Path() + "first", dir.Path() + "third"}, dir.Path() + "third/"},
+      // Too short to be a folder: the fixed folders, not the other name.
+      {"/", "/pro", {dir.Path() + "first", dir.Path() + "second"}, dir.Path() + "second/"},
+      {"a", nullptr, {dir.Path() + "second"}, dir.Path() + "second/"},
+      {"ab", nullptr, {dir.Path() + "second"}, "ab/"},
   };
   for (const Case& c : cases) {
     FakeSystemServices services;
