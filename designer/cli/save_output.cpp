@@ -7,12 +7,16 @@
 
 namespace corvane::cli {
 
+namespace {
+
+// As the save dialog does: the title is the name less its last four
+// characters, so a name without any suffix gets ".CVC".
 std::string WithCircuitSuffix(const std::string& path) {
-  // As the save dialog does: the title is the name less its last four
-  // characters, so a name without any suffix gets ".CVC".
   const std::string name = common::ExtractFileName(path);
   return name.find('.') == std::string::npos ? path + ".CVC" : path;
 }
+
+}  // namespace
 
 bool SaveOrReport(TCircuit& circuit, const std::string& requestedPath, const TCircuitFileContext& context,
                   std::ostream& err) {

@@ -10,11 +10,8 @@
 
 namespace corvane::cli {
 
-// The output name, with ".CVC" added when it has no suffix at all.
-std::string WithCircuitSuffix(const std::string& path);
-
-// Saves the circuit with the notes and work area it was loaded with (to
-// WithCircuitSuffix(path)); false (the reason written to `err`) when the
+// Saves the circuit with the notes and work area it was loaded with (".CVC"
+// added to a name without any suffix); false (the reason written to `err`) when the
 // file could not be written.
 bool SaveOrReport(TCircuit& circuit, const std::string& requestedPath, const TCircuitFileContext& context,
                   std::ostream& err);

@@ -165,15 +165,9 @@ void TCustomGlimmoscreen::DrawFrame() {
   frame_.step = step_;
   frame_.progress = progress_;
   frame_.painting = painting_;
-  // Effect 0 without a handler ends at once: the hook is set only when the
-  // handler is.
-  if (OnCustomDraw) {
-    frame_.events.onCustomDraw = [this](const Bitmap24& p, Bitmap24& s) {
-      if (OnCustomDraw) OnCustomDraw(p, s);
-    };
-  } else {
-    frame_.events.onCustomDraw = nullptr;
-  }
+  // Effect 0 without a handler ends at once, so the hook stays empty unless
+  // the handler is assigned.
+  frame_.events.onCustomDraw = OnCustomDraw;
   glimmo::DrawFrame(frame_, SaverRandom());
   progress_ = frame_.progress;
 }
