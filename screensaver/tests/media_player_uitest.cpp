@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QTest>
-#include <QTimer>
 
 #include "screensaver/music/music_set.h"
 #include "screensaver/music/qt_media_player.h"
@@ -26,10 +25,13 @@ void WriteMidi(const std::string& file) {
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-// Records which files the media player was asked to play.
+// Records which files the media player was asked to play, each with what
+// the MPEG player had written to its PCM file by then: a fast machine may
+// decode a short MP3 to a file before the poll that follows its start, so
+// the order can only be read from events, never by sampling the set.
 class LoggingMedia : public MediaPlayer {
  public:
-  explicit LoggingMedia(std::vector<std::string>& log) : log_(log) {
+  LoggingMedia(std::vector<std::string>& log, std::string pcm) : log_(log), pcm_(std::move(pcm)) {
     inner_.OnNotify = [this](bool ended) {
       if (OnNotify) OnNotify(ended);
     };
@@ -38,7 +40,7 @@ class LoggingMedia : public MediaPlayer {
   void SetFileName(const std::string& file) override { inner_.SetFileName(file), file_ = file; }
   bool Open() override { return inner_.Open(); }
   bool Play() override {
-    log_.push_back(fs::path(file_).filename().string());
+    log_.push_back(fs::path(file_).filename().string() + (FileSize(pcm_) > 0 ? " after mp3" : ""));
     return inner_.Play();
   }
   void Stop() override { inner_.Stop(); }
@@ -46,6 +48,7 @@ class LoggingMedia : public MediaPlayer {
 
  private:
   std::vector<std::string>& log_;
+  std::string pcm_;
   QtMediaPlayer inner_;
   std::string file_;
 };
@@ -137,7 +140,7 @@ class MediaPlayerTest : public QObject {
     std::vector<std::string> mediaLog;
     MusicBackends backends;
     backends.timerFactory = QtPollTimer::Factory();
-    backends.mediaPlayerFactory = [&] { return std::make_unique<LoggingMedia>(mediaLog); };
+    backends.mediaPlayerFactory = [&] { return std::make_unique<LoggingMedia>(mediaLog, pcm); };
     backends.decoderFolder = fs::path(MPEGDLL_PATH).parent_path().string();
     backends.mpegOutput = TOutputDevice::pcmfile;
     backends.mpegOutFilename = pcm;
@@ -145,20 +148,15 @@ class MediaPlayerTest : public QObject {
     std::vector<std::string> errors;
     set.OnError = [&](const std::string& f, const std::string& m, int) { errors.push_back(f + ": " + m); };
 
-    std::vector<std::string> tracks;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      std::string now = fs::path(set.CurrentTrack()).filename().string();
-      if (tracks.empty() || tracks.back() != now) tracks.push_back(now);
-    });
     set.SetPlaylist({a, b, c}, false, false);
     set.PlayTrack();
-    watch.start(10);
-    QTRY_VERIFY_WITH_TIMEOUT(!tracks.empty() && tracks.back().empty(), 20000);
-    QCOMPARE(tracks, (std::vector<std::string>{"a.wav", "b.mp3", "c.wav", ""}));
-    QCOMPARE(mediaLog, (std::vector<std::string>{"a.wav", "c.wav"}));
-    QVERIFY(FileSize(pcm) > 0);
+    QCOMPARE(set.CurrentTrack(), a);
+    QTRY_VERIFY_WITH_TIMEOUT(set.CurrentTrack().empty(), 20000);
+    std::string seen;
+    for (const std::string& entry : mediaLog) seen += entry + "; ";
+    QVERIFY2(mediaLog == (std::vector<std::string>{"a.wav", "c.wav after mp3"}), seen.c_str());
     QVERIFY2(errors.empty(), errors.empty() ? "" : errors[0].c_str());
+    QVERIFY(!set.Media()->IsPlaying());
   }
 
  private:
