@@ -297,7 +297,7 @@ void ToolWindowsTest::closeDialogFollowsTheLanes() {
       QCOMPARE(box(n)->isChecked(), available);
     }
     QVERIFY(box(4)->isEnabled() && box(4)->isChecked());  // inner curves always fit
-    Child<QPushButton>(w, "Button2")->click();
+    Child<QPushButton>(w, "Button1")->click();
   });
   d.Form().RunCommand("CloseCircuit");
   QVERIFY(Kinds(d.Circuit()) == before);
@@ -308,7 +308,7 @@ void ToolWindowsTest::closeDialogCancelRestoresAndBoxRules() {
   Build(d.Circuit(), 1, {{tkStandardStraight, 0}});
   WhenShown("Form5", [&](QWidget* w) {
     auto box = [&](int n) { return Child<QCheckBox>(w, QString("CheckBox%1").arg(n).toLatin1()); };
-    auto* ok = Child<QPushButton>(w, "Button1");
+    auto* ok = Child<QPushButton>(w, "Button2");
     auto* stock = box(8);
     auto* random = box(9);
     stock->click();
@@ -324,7 +324,7 @@ void ToolWindowsTest::closeDialogCancelRestoresAndBoxRules() {
     box(3)->setChecked(true);
     QVERIFY(ok->isEnabled());
     Child<QSlider>(w, "TrackBar1")->setValue(4);
-    Child<QPushButton>(w, "Button2")->click();
+    Child<QPushButton>(w, "Button1")->click();
   });
   d.Form().RunCommand("CloseCircuit");
   TForm5& f = d.App->ToolWindows().Form5();
@@ -348,7 +348,7 @@ void ToolWindowsTest::exhaustiveCloseShowsProgressAndSelectsTheNewPieces() {
   });
   WhenShown("Form5", [](QWidget* w) {
     for (int n : {2, 3, 4, 5, 6, 7}) Child<QCheckBox>(w, QString("CheckBox%1").arg(n).toLatin1())->setChecked(false);
-    Child<QPushButton>(w, "Button1")->click();
+    Child<QPushButton>(w, "Button2")->click();
   });
   const int before = c.Count();
   d.Form().RunCommand("CloseCircuit");
@@ -376,7 +376,7 @@ void ToolWindowsTest::exhaustiveSearchWithoutSolutionMovesTheBarWhileShown() {
   WhenShown("Form5", [](QWidget* w) {
     // Half and quarter straights only: every sequence is tried.
     for (int n : {1, 4, 5, 6, 7}) Child<QCheckBox>(w, QString("CheckBox%1").arg(n).toLatin1())->setChecked(false);
-    Child<QPushButton>(w, "Button1")->click();
+    Child<QPushButton>(w, "Button2")->click();
   });
   d.Form().RunCommand("CloseCircuit");
   QCOMPARE(c.Count(), 1);
@@ -414,7 +414,7 @@ void ToolWindowsTest::randomQuestionYesReplacesExactlyThePreviousSolution() {
   };
   WhenShown("Form5", [&](QWidget* w) {
     Child<QCheckBox>(w, "CheckBox9")->click();
-    Child<QPushButton>(w, "Button1")->click();
+    Child<QPushButton>(w, "Button2")->click();
     WhenShown("Form15", answer);
   });
   d.Form().RunCommand("CloseCircuit");
@@ -513,7 +513,7 @@ void ToolWindowsTest::dimensionsOfEmptyAndSingleRacingCircuits() {
   QStringList texts;
   auto read = [&](QWidget* w) {
     texts.clear();
-    for (const char* n : {"Label1", "Distance", "Angle", "Compactness", "Lane1", "Lane2", "Lane3"})
+    for (const char* n : {"Label1", "Label12", "Label13", "Compactness", "Lane1", "Lane2", "Lane3"})
       texts << Child<QLabel>(w, n)->text();
     for (const char* n : {"Lane2", "Lane3"}) texts << (Child<QLabel>(w, n)->isEnabled() ? "on" : "off");
     Child<QPushButton>(w, "Button1")->click();
@@ -594,7 +594,7 @@ void ToolWindowsTest::screenshots() {
     shoot("Form4", "dimensions", "Dimensions", "Button1");
     shoot("Form12", "convert", "Convert", "Button2");
     shoot("Form14", "lap_times", "LapTimes", "Button1");
-    shoot("Form5", "close", "CloseCircuit", "Button2");
+    shoot("Form5", "close", "CloseCircuit", "Button1");
     for (int page = 0; page < 5; ++page) {
       t.Form1().PageControl1->setCurrentIndex(page);
       // Filling the fields happens on opening; the page stays.

@@ -22,12 +22,12 @@ constexpr std::pair<int, int> kPieceBoxes[] = {{14, 0}, {15, 1}, {16, 2}, {18, 4
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent) {
   setObjectName("Form5");
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName("GroupBox1");
-  auto* pieces = new QVBoxLayout(GroupBox1);
+  GroupBox2 = new QGroupBox(this);
+  GroupBox2->setObjectName("GroupBox2");
+  auto* pieces = new QVBoxLayout(GroupBox2);
   int n = 1;
   for (const auto& [entry, kind] : kPieceBoxes) {
-    auto* box = new QCheckBox(GroupBox1);
+    auto* box = new QCheckBox(GroupBox2);
     box->setObjectName(QString("CheckBox%1").arg(n++));
     box->setChecked(true);
     pieces->addWidget(box);
@@ -35,18 +35,18 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     connect(box, &QCheckBox::toggled, this, &TForm5::UpdateOk);
   }
 
-  GroupBox2 = new QGroupBox(this);
-  GroupBox2->setObjectName("GroupBox2");
-  TrackBar1 = new QSlider(Qt::Horizontal, GroupBox2);
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setObjectName("GroupBox1");
+  TrackBar1 = new QSlider(Qt::Horizontal, GroupBox1);
   TrackBar1->setObjectName("TrackBar1");
   TrackBar1->setRange(0, 5);
   TrackBar1->setPageStep(1);
   TrackBar1->setTickPosition(QSlider::TicksBelow);
   TrackBar1->setValue(1);
-  auto* clearance = new QGridLayout(GroupBox2);
+  auto* clearance = new QGridLayout(GroupBox1);
   clearance->addWidget(TrackBar1, 0, 0, 1, 6);
   for (int cm = 0; cm <= 5; ++cm) {
-    auto* l = new QLabel(QString::number(cm), GroupBox2);
+    auto* l = new QLabel(QString::number(cm), GroupBox1);
     clearance->addWidget(l, 1, cm, cm == 0 ? Qt::AlignLeft : cm == 5 ? Qt::AlignRight : Qt::AlignHCenter);
   }
 
@@ -65,36 +65,39 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
   });
 
   const TButtonRow buttons = AddButtonRow(this);
-  Button1 = buttons.Accept;
-  Button2 = buttons.Reject;
+  // This dialog's names run the other way round: Button1 cancels.
+  Button1 = buttons.Reject;
+  Button2 = buttons.Accept;
+  Button1->setObjectName("Button1");
+  Button2->setObjectName("Button2");
 
   auto* right = new QVBoxLayout;
-  right->addWidget(GroupBox2);
+  right->addWidget(GroupBox1);
   right->addWidget(UseStock);
   right->addWidget(RandomSearch);
   right->addStretch();
   right->addLayout(buttons.Row);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(GroupBox1);
+  layout->addWidget(GroupBox2);
   layout->addLayout(right);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm5::ApplyTexts(int language) {
   setWindowTitle(QText(language, 99));
-  GroupBox1->setTitle(QText(language, 100));
+  GroupBox2->setTitle(QText(language, 100));
   for (const auto& [entry, kind] : kPieceBoxes) Pieces[kind]->setText(QText(language, entry));
-  GroupBox2->setTitle(QText(language, 125));
+  GroupBox1->setTitle(QText(language, 125));
   UseStock->setText(QText(language, 124));
   RandomSearch->setText(QText(language, 205));
-  Button1->setText(QText(language, 123));
-  Button2->setText(QText(language, 72));
+  Button1->setText(QText(language, 72));
+  Button2->setText(QText(language, 123));
 }
 
 void TForm5::UpdateOk() {
   bool any = false;
   for (QCheckBox* box : Pieces) any = any || box->isChecked();
-  Button1->setEnabled(any);
+  Button2->setEnabled(any);
 }
 
 bool TForm5::Ask(int lanePairs) {

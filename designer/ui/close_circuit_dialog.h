@@ -30,13 +30,13 @@ class TForm5 : public QDialog {
 
   // Piece boxes by kind 0..6.
   std::array<QCheckBox*, 7> Pieces{};
-  QGroupBox* GroupBox1;
-  QGroupBox* GroupBox2;
+  QGroupBox* GroupBox1;  // clearance
+  QGroupBox* GroupBox2;  // pieces
   QSlider* TrackBar1;
   QCheckBox* UseStock;
   QCheckBox* RandomSearch;
-  QPushButton* Button1;  // OK
-  QPushButton* Button2;  // Cancel
+  QPushButton* Button1;  // Cancel
+  QPushButton* Button2;  // OK
 
  private:
   void UpdateOk();

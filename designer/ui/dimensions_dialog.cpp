@@ -43,8 +43,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   Mean->setObjectName("Mean");
   lanes->addWidget(Mean, 4, 0, 1, 2);
   auto* gap = new QVBoxLayout(Groups[2]);
-  Distance = AddLabel(Groups[2], gap, "Distance");
-  Angle = AddLabel(Groups[2], gap, "Angle");
+  Distance = AddLabel(Groups[2], gap, "Label12");
+  Angle = AddLabel(Groups[2], gap, "Label13");
   auto* compact = new QVBoxLayout(Groups[3]);
   Compactness = AddLabel(Groups[3], compact, "Compactness");
   Button1 = new QPushButton("OK", this);
