@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "designer/circuit/lap_times.h"
 #include "designer/tests/designer_window_fixture.h"
@@ -99,6 +101,7 @@ class ToolWindowsTest : public QObject {
   void trackListOfTheNincoOval();
   void stockFieldsTakeDigitsOnlyAndSaveOnOk_data();
   void stockFieldsTakeDigitsOnlyAndSaveOnOk();
+  void trackListAndStockOpenCentredOnTheDesktop();
   void stockFieldsEmptyOrTooLargeAreRefused_data();
   void stockFieldsEmptyOrTooLargeAreRefused();
   void stockHiddenNegativeCountsPassThroughOk();
@@ -148,6 +151,26 @@ void ToolWindowsTest::trackListOfTheNincoOval() {
   // No NINCO pieces in stock: "-" in stock, all of them missing.
   QCOMPARE(lines, QStringList({QString("NINCO Standard Straight").leftJustified(42) + "  4      -      4",
                                QString("NINCO Standard Curve").leftJustified(42) + "  8      -      8"}));
+}
+
+// Both dialogs sit in the middle of the screen, not of the main window.
+void ToolWindowsTest::trackListAndStockOpenCentredOnTheDesktop() {
+  Designer d(kEnglish);
+  d.Form().showNormal();
+  d.Form().setGeometry(0, 0, 500, 320);
+  const QPoint desktop = d.Form().screen()->availableGeometry().center();
+  QVERIFY((d.Form().frameGeometry().center() - desktop).manhattanLength() > 100);
+  for (const auto& [name, command, close] : {std::tuple{"Form3", "TrackList", "Button1"},
+                                             std::tuple{"Form1", "Stock", "Button2"}}) {
+    QPoint centre;
+    WhenShown(name, [&, close = close](QWidget* w) {
+      centre = w->frameGeometry().center();
+      Child<QPushButton>(w, close)->click();
+    });
+    d.Form().RunCommand(command);
+    // The frame may settle by a few pixels once shown.
+    QVERIFY2((centre - desktop).manhattanLength() <= 8, qPrintable(QString("%1 at %2,%3; desktop %4,%5").arg(name).arg(centre.x()).arg(centre.y()).arg(desktop.x()).arg(desktop.y())));
+  }
 }
 
 void ToolWindowsTest::stockFieldsTakeDigitsOnlyAndSaveOnOk_data() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QString>
 
 #include "designer/ui/texts.h"
@@ -12,6 +13,18 @@
 namespace corvane {
 
 inline QString QText(int language, int entry) { return QString::fromStdString(Text(language, entry)); }
+
+// Places a dialog in the middle of its screen's free area, where Qt would
+// centre it on the owner window.
+inline void CentreOnDesktop(QWidget* dialog) {
+  dialog->adjustSize();
+  const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
+  QScreen* screen = owner->screen();
+  if (!screen) return;
+  QRect frame = dialog->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  dialog->move(frame.topLeft());
+}
 
 struct TButtonRow {
   QPushButton* Accept;

@@ -205,6 +205,7 @@ bool TForm1::Edit(TTrackList& stock) {
   Fill(stock);
   base_ = &stock;
   read_.reset();
+  CentreOnDesktop(this);
   const bool ok = exec() == QDialog::Accepted && read_;
   base_ = nullptr;
   if (ok) stock = *read_;

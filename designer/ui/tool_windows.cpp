@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "designer/circuit/lane_conversion.h"
+#include "designer/ui/dialog_parts.h"
 #include "designer/ui/texts.h"
 #include "designer/ui/user_prompts.h"
 
@@ -71,6 +72,7 @@ void TToolWindows::Message(const std::string& text) {
 
 void TToolWindows::TrackList() {
   form3_->CountCircuit(*form_.Circuit, form_.StockList, form_.Language);
+  CentreOnDesktop(form3_.get());
   form3_->exec();
 }
 
