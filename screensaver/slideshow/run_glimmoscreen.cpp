@@ -119,6 +119,8 @@ void TRunGlimmoscreen::NextPicture() {
     if (SplashDue()) {
       Screen->FCaption.clear();
       std::string splash = setting_.SplashImage;
+      // A "(Resource) " entry was found usable by the file after its prefix;
+      // loading the prefixed name itself would leave the splash blank.
       if (splash.starts_with(kResourcePrefix)) splash.erase(0, kResourcePrefix.size());
       Screen->LoadPicture(splash);
     } else if (!setting_.Pictures.empty()) {

@@ -195,10 +195,17 @@ class RunGlimmoscreenTest : public QObject {
     QFile::remove(path);
   }
 
+  void splashFirstWithoutTransitionThenTheList_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("file") << "";
+    QTest::newRow("(Resource) entry") << "(Resource) ";
+  }
+
   void splashFirstWithoutTransitionThenTheList() {
+    QFETCH(QString, prefix);
     TSaverSetting setting = FastSetting();
     setting.ShowSplash = true;
-    setting.SplashImage = Path("splash.png").toStdString();
+    setting.SplashImage = (prefix + Path("splash.png")).toStdString();
     setting.Pictures = {Path("a.png").toStdString(), Path("b.png").toStdString()};
     setting.UseEffects = ParseEffectList("1,");
     ProfileFile ini;
