@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolBar>
 #include <cmath>
 #include <QtTest>
 #include <filesystem>
@@ -310,6 +311,22 @@ void MainWindowTest::pieceLimitWarningAndFullChain() {
                            "ToolButton31", "ToolButton32", "ToolButton34", "ToolButton45",
                            "ToolButton46"})
     QVERIFY2(!d.Button(name)->isEnabled(), name);
+  // The separator before the starting straight goes with it; the button's
+  // own toolbar slot (its entry when the bar overflows) comes back with it.
+  auto* bar = d.Form().findChild<QToolBar*>("ToolBar2");
+  QAction* separator = bar->findChild<QAction*>("ToolButton21");
+  QAction* slot = nullptr;
+  for (QAction* a : bar->actions())
+    if (bar->widgetForAction(a) == d.Button("ToolButton22")) slot = a;
+  QVERIFY(separator && slot);
+  QVERIFY(!separator->isEnabled());
+  c.SelFirst = c.SelLast = c.Count();
+  c.Pieces[c.Count()].Selected = true;
+  c.DeleteSelectedPiece();
+  d.Form().FormActualize();
+  QVERIFY(d.Button("ToolButton22")->isEnabled());
+  QVERIFY(slot->isEnabled());
+  QVERIFY(separator->isEnabled());
 }
 
 void MainWindowTest::insideAChicaneOnlyChicanePiecesAndChangeoverFit() {

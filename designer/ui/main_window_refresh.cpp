@@ -124,7 +124,7 @@ void TSDIAppForm::UpdateCommandStates() {
   if (n >= kMaxPieces) {
     // Chicane Straight and Curved Chicane too: the chain takes no more pieces.
     for (const char* name : kPieceButtons) SetCommandEnabled(name, false);
-    buttonActions_["ToolButton22"]->setEnabled(false);
+    if (QAction* sep = ToolBar2->findChild<QAction*>("ToolButton21")) sep->setEnabled(false);
   } else {
     for (const char* name : {"ToolButton24", "ToolButton25", "ToolButton26", "ToolButton27",
                              "ToolButton29", "ToolButton30", "ToolButton31", "ToolButton32",
