@@ -61,6 +61,7 @@ class EditCommandsTest : public QObject {
   void deleteRemovesAPickedIconFirst();
   void outerBorderCyclesOnAStraightAndTogglesOnACurve();
   void borderWithoutSelectionFlipsTheDefault();
+  void borderButtonsShowAFlagWhereNoneFlips();
   void borderOnALoneChicaneOrStartingPiece_data();
   void borderOnALoneChicaneOrStartingPiece();
   void rangeBordersAndDeletingThem();
@@ -377,6 +378,24 @@ void EditCommandsTest::borderWithoutSelectionFlipsTheDefault() {
   Select(d, 1);
   d.Press("ToolButton24");  // new pieces take the default
   QVERIFY(d.Circuit().Pieces[2].OuterBorder);
+}
+
+// The buttons are checkable, so every click flips their look; an empty
+// circuit or a range flips no flag, and the look must not drift from them.
+void EditCommandsTest::borderButtonsShowAFlagWhereNoneFlips() {
+  Designer d(kEnglish);
+  for (const char* name : {"ToolButton39", "ToolButton38"}) {
+    d.Press(name);
+    QVERIFY2(!d.Button(name)->isChecked(), name);
+  }
+  QVERIFY(!d.Circuit().DefaultOuterBorder && !d.Circuit().DefaultInnerBorder);
+  Straights(d, 3);
+  d.Item("SelectAll1")->trigger();
+  for (int round = 0; round < 2; ++round) {
+    d.Press("ToolButton39");
+    QVERIFY(d.Button("ToolButton39")->isChecked());
+  }
+  for (const TTrack& t : d.Circuit().Pieces) QVERIFY(t.OuterBorder);
 }
 
 void EditCommandsTest::borderOnALoneChicaneOrStartingPiece_data() {

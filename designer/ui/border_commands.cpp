@@ -65,7 +65,13 @@ TSurface SurfaceOfImage(int image) {
 
 void TEditCommands::Border(bool outer) {
   TCircuit& c = *form_.Circuit;
-  if (c.Count() == 0) return;
+  QToolButton* button = Widget<QToolButton>(outer ? "ToolButton39" : "ToolButton38");
+  // A click has already flipped the checkable button; where the command
+  // changes no flag the button must still show one it stands for.
+  if (c.Count() == 0) {
+    button->setChecked(outer ? c.DefaultOuterBorder : c.DefaultInnerBorder);
+    return;
+  }
   // A range leaves adaptation chicanes out on both sides; a single piece is
   // passed by only for the outer side.
   auto skippedInRange = [outer](TTrackKind k) {
@@ -74,7 +80,12 @@ void TEditCommands::Border(bool outer) {
   auto skippedAlone = [outer](TTrackKind k) {
     return outer && (k == tkAdaptationChicane || k == tkStartingStraight);
   };
-  QToolButton* button = Widget<QToolButton>(outer ? "ToolButton39" : "ToolButton38");
+  // The piece a single click works on, as the drawing shows its flags.
+  auto takenPiece = [&] {
+    for (int i = 1; i <= c.Count(); ++i)
+      if (c.Pieces[i].Selected && !skippedAlone(c.Pieces[i].Kind)) return i;
+    return 0;
+  };
   if (c.SelFirst < c.SelLast) {
     Keep();
     for (int i = c.SelFirst; i <= c.SelLast && i <= c.Count(); ++i) {
@@ -84,12 +95,13 @@ void TEditCommands::Border(bool outer) {
       s.EndHalf = s.StartHalf = false;
     }
     c.Modified = true;
+    const int shown = takenPiece();
+    button->setChecked(shown > 0 ? SideOf(c.Pieces[shown], outer).Full
+                                 : (outer ? c.DefaultOuterBorder : c.DefaultInnerBorder));
     Refresh();
     return;
   }
-  int k = 0;
-  for (int i = 1; i <= c.Count() && k == 0; ++i)
-    if (c.Pieces[i].Selected && !skippedAlone(c.Pieces[i].Kind)) k = i;
+  const int k = takenPiece();
   if (k == 0) {
     bool& flag = outer ? c.DefaultOuterBorder : c.DefaultInnerBorder;
     flag = !flag;
