@@ -20,6 +20,9 @@ namespace corvane::testing {
 class ScriptedPrompts : public UserPrompts {
  public:
   std::deque<std::optional<std::string>> OpenFiles, SaveFiles, TemplateFiles;
+  // PDF files for prints; with none queued the suggested file is taken.
+  std::deque<std::optional<std::string>> PdfFiles;
+  std::vector<std::string> PdfSuggestions;
   std::deque<TSaveAnswer> SaveAnswers;
   std::deque<bool> ConfirmAnswers;
   std::vector<std::string> Messages;      // texts shown by MessageDialog
@@ -33,6 +36,11 @@ class ScriptedPrompts : public UserPrompts {
   }
   std::optional<std::string> OpenTemplateFile(const std::string&) override {
     return Next(TemplateFiles);
+  }
+  std::optional<std::string> SavePdfFile(const std::string&, const std::string& suggestedName) override {
+    PdfSuggestions.push_back(suggestedName);
+    if (PdfFiles.empty()) return suggestedName;
+    return Next(PdfFiles);
   }
   void Message(const std::string&, const std::string& text) override { Messages.push_back(text); }
   TSaveAnswer SaveQuestion() override {

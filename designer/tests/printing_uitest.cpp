@@ -42,7 +42,11 @@ std::optional<QString> Run(const QString& program, const QStringList& args) {
 // Runs the Print command; `choose` works on the shown print dialog.
 void PrintCommand(Designer& d, const std::function<void(TForm10&)>& choose) {
   TForm10& dialog = d.App->EditCommands().PrintDialog();
-  QTimer::singleShot(0, &dialog, [&] { choose(dialog); });
+  QTimer::singleShot(0, &dialog, [&] {
+    choose(dialog);
+    // A failed check returns early from choose: do not leave the test hanging.
+    if (dialog.isVisible()) dialog.reject();
+  });
   d.Item("Print1")->trigger();
 }
 
@@ -56,6 +60,7 @@ class PrintingTest : public QObject {
   void drawingIsPrintedAtThePageScaleAndTheScreenScaleComesBack();
   void trackListIsPrintedAsLinesOnAsManyPagesAsNeeded();
   void printCommandPrintsTheChosenItem();
+  void eachPdfPrintAsksForItsFile();
   void enterInThePrintDialogCancels();
   void printerErrorsAreReported_data();
   void printerErrorsAreReported();
@@ -178,12 +183,38 @@ void PrintingTest::printCommandPrintsTheChosenItem() {
     QVERIFY2(lista.contains(column), column);
 }
 
+// Without a printer every print asks for its file, offering the last one;
+// the earlier PDF stays as it was unless the user picks it again.
+void PrintingTest::eachPdfPrintAsksForItsFile() {
+  Designer d(kEnglish);
+  d.StartWith("ToolButton24");
+  const std::string first = d.Path("first.pdf"), second = d.Path("second.pdf");
+  d.Prompts.PdfFiles = {first, second, std::nullopt};
+  auto printDrawing = [&] { PrintCommand(d, [](TForm10& f) { f.Button2->click(); }); };
+  printDrawing();
+  QFile firstFile(QString::fromStdString(first));
+  QVERIFY(firstFile.open(QIODevice::ReadOnly));
+  const QByteArray firstBytes = firstFile.readAll();
+  firstFile.close();
+  QVERIFY(!firstBytes.isEmpty());
+  printDrawing();
+  QVERIFY(QFile::exists(QString::fromStdString(second)));
+  printDrawing();  // cancelled at the file: nothing printed
+  QCOMPARE(d.Prompts.PdfSuggestions, (std::vector<std::string>{"", first, second}));
+  QVERIFY(firstFile.open(QIODevice::ReadOnly));
+  QCOMPARE(firstFile.readAll(), firstBytes);
+  QVERIFY(d.Prompts.Messages.empty());
+}
+
 void PrintingTest::enterInThePrintDialogCancels() {
   Designer d(kEnglish);
   d.StartWith("ToolButton24");
   const std::string pdf = d.Path("never.pdf");
   PdfPage(d.App->EditCommands().Printer(), pdf, 4800, 6800);
-  PrintCommand(d, [](TForm10& f) {
+  PrintCommand(d, [&](TForm10& f) {
+    // Centred on the main window from its first showing.
+    const QPoint off = f.geometry().center() - d.Form().geometry().center();
+    QVERIFY2(off.manhattanLength() <= 8, qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
     QVERIFY(f.Button1->isDefault());
     QTest::keyClick(&f, Qt::Key_Return);
   });

@@ -2,7 +2,6 @@
 // template) and the registration of every edit command with the window.
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QPrintDialog>
@@ -116,15 +115,17 @@ void TEditCommands::Options() {
 }
 
 void TEditCommands::Print() {
+  // Its size is only known once laid out.
+  print_->adjustSize();
   print_->move(form_.geometry().center() - print_->rect().center());
   if (print_->exec() != QDialog::Accepted) return;
   QPrinter& printer = *printer_;
-  // Without a print server the only printer is a PDF file.
-  if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
-    const QString file = QFileDialog::getSaveFileName(&form_, QString::fromStdString(Text(form_.Language, 146)),
-                                                      QString(), "PDF (*.pdf)");
-    if (file.isEmpty()) return;
-    printer.setOutputFileName(file);
+  // Without a print server the only printer is a PDF file, asked for at
+  // every print so that a second print never replaces the first unasked.
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    const auto file = prompts_.SavePdfFile(Text(form_.Language, 146), printer.outputFileName().toStdString());
+    if (!file) return;
+    printer.setOutputFileName(QString::fromStdString(*file));
   }
   TPrintResult result;
   TCircuit& c = *form_.Circuit;

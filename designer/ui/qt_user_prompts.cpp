@@ -44,6 +44,16 @@ std::optional<std::string> QtUserPrompts::OpenTemplateFile(const std::string& ti
                                              kTemplateFilter));
 }
 
+std::optional<std::string> QtUserPrompts::SavePdfFile(const std::string& title, const std::string& suggestedName) {
+  // The dialog asks before an existing file is replaced.
+  QFileDialog dialog(parent_, QString::fromStdString(title), {}, "PDF (*.pdf)");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("pdf");
+  if (!suggestedName.empty()) dialog.selectFile(QString::fromStdString(suggestedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().first());
+}
+
 void QtUserPrompts::Message(const std::string& caption, const std::string& text) {
   message_->SetMessage(QString::fromStdString(caption), QString::fromStdString(text));
   message_->exec();

@@ -19,6 +19,7 @@ class QtUserPrompts : public UserPrompts {
   std::optional<std::string> OpenCircuitFile() override;
   std::optional<std::string> SaveCircuitFile(const std::string& suggestedName) override;
   std::optional<std::string> OpenTemplateFile(const std::string& title) override;
+  std::optional<std::string> SavePdfFile(const std::string& title, const std::string& suggestedName) override;
   void Message(const std::string& caption, const std::string& text) override;
   TSaveAnswer SaveQuestion() override;
   bool Confirm(const std::string& caption, const std::string& text) override;

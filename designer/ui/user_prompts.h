@@ -19,6 +19,9 @@ class UserPrompts {
   virtual std::optional<std::string> SaveCircuitFile(const std::string& suggestedName) = 0;
   // A bitmap to draw under the circuit; title is the dialog's caption.
   virtual std::optional<std::string> OpenTemplateFile(const std::string& title) = 0;
+  // The PDF file a print goes to when there is no printer, starting from
+  // the file of the previous print.
+  virtual std::optional<std::string> SavePdfFile(const std::string& title, const std::string& suggestedName) = 0;
 
   // MessageDialog: one message and OK.
   virtual void Message(const std::string& caption, const std::string& text) = 0;
