@@ -1,12 +1,14 @@
 // The main window driven by object name: start-up, texts, inserting from
 // the tool bar, command states, zoom and the file commands.
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 #include <QtTest>
@@ -25,6 +27,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void startsInSpanishWithoutStockFile();
+  void rightButtonCurveSurvivesTheContextMenuEvent();
   void startsInEnglishFromStockFileAndWritesItBackOnClose();
   void everyControlExistsWithItsHintAndShortcut_data();
   void everyControlExistsWithItsHintAndShortcut();
@@ -197,6 +200,33 @@ void MainWindowTest::toolBarInsertsBuildTheChainAndFillThePanels() {
   QVERIFY(d.Button("ToolButton22")->isEnabled());
   d.Press("ToolButton22");
   QVERIFY(!d.Button("ToolButton22")->isEnabled());
+}
+
+// On X11 a right press is followed by a context-menu event before the
+// release; no menu may open and take the release away.
+void MainWindowTest::rightButtonCurveSurvivesTheContextMenuEvent() {
+  Designer d(corvane::kEnglish);
+  d.StartWith("ToolButton24");
+  bool menuShown = false;
+  for (const char* name : {"ToolButton30", "ToolBar2"}) {
+    QWidget* w = d.Widget(name);
+    const QPoint mid = w->rect().center();
+    QTimer::singleShot(100, [&] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        menuShown = true;
+        popup->close();
+      }
+    });
+    Designer::Mouse(w, QEvent::MouseButtonPress, mid, Qt::RightButton, Qt::RightButton);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, mid, w->mapToGlobal(mid));
+    QApplication::sendEvent(w, &menu);
+    Designer::Mouse(w, QEvent::MouseButtonRelease, mid, Qt::RightButton, Qt::NoButton);
+    QTest::qWait(150);
+    QVERIFY2(!menuShown, name);
+  }
+  QCOMPARE(d.Circuit().Count(), 2);
+  QCOMPARE(d.Circuit().Pieces[2].Kind, corvane::tkStandardCurve);
+  QCOMPARE(int(d.Circuit().Pieces[2].Orientation), 0);
 }
 
 void MainWindowTest::curveButtonsInsertOnReleaseOverTheButton() {

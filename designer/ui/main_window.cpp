@@ -44,6 +44,9 @@ TSDIAppForm::TSDIAppForm(UserPrompts& prompts, TStockFile& stock, QWidget* paren
     : QMainWindow(parent), prompts_(prompts), stock_(stock) {
   setObjectName("SDIAppForm");
   setMinimumSize(452, 300);
+  // The window has no menu of its own under the right button: Qt's toolbar
+  // menu would take the mouse from a right-pressed curve button.
+  setContextMenuPolicy(Qt::PreventContextMenu);
   CreateCommands();
   CreateWidgets();
   CreateMenus();
