@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -153,7 +154,8 @@ void ToolWindowsTest::trackListOfTheNincoOval() {
                                QString("NINCO Standard Curve").leftJustified(42) + "  8      -      8"}));
 }
 
-// Both dialogs sit in the middle of the screen, not of the main window.
+// Both dialogs sit in the middle of the screen, not of the main window;
+// the stock dialog has a fixed size.
 void ToolWindowsTest::trackListAndStockOpenCentredOnTheDesktop() {
   Designer d(kEnglish);
   d.Form().showNormal();
@@ -165,6 +167,12 @@ void ToolWindowsTest::trackListAndStockOpenCentredOnTheDesktop() {
     QPoint centre;
     WhenShown(name, [&, close = close](QWidget* w) {
       centre = w->frameGeometry().center();
+      if (auto* tabs = w->findChild<QTabWidget*>("PageControl1")) {
+        // Not resizable, at least 410 x 385, every tab in sight.
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(w->width() >= 410 && w->height() >= 385);
+        QVERIFY(tabs->tabBar()->tabRect(4).right() < tabs->tabBar()->width());
+      }
       Child<QPushButton>(w, close)->click();
     });
     d.Form().RunCommand(command);

@@ -17,7 +17,7 @@ inline QString QText(int language, int entry) { return QString::fromStdString(Te
 // Places a dialog in the middle of its screen's free area, where Qt would
 // centre it on the owner window.
 inline void CentreOnDesktop(QWidget* dialog) {
-  dialog->adjustSize();
+  if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();  // a set size stays
   const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : dialog;
   QScreen* screen = owner->screen();
   if (!screen) return;

@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 
 #include "designer/ui/toolbar_icons.h"
@@ -160,7 +161,8 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1);
   layout->addLayout(buttons);
-  resize(410, 385);
+  // Every page's tab stays in sight, whatever the language and the font.
+  PageControl1->setUsesScrollButtons(false);
 }
 
 void TForm1::ApplyTexts(int language) {
@@ -205,6 +207,9 @@ bool TForm1::Edit(TTrackList& stock) {
   Fill(stock);
   base_ = &stock;
   read_.reset();
+  // A dialog border: 410 x 385, or what the texts of this language need.
+  const QSize need = minimumSizeHint();
+  setFixedSize(std::max(410, need.width()), std::max(385, need.height()));
   CentreOnDesktop(this);
   const bool ok = exec() == QDialog::Accepted && read_;
   base_ = nullptr;
