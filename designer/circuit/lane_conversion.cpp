@@ -138,9 +138,12 @@ bool AddInnerLanes(TCircuit& c) {
       case tkStandardCurve: ChangeKind(piece, tkInnerCurve, system); break;
       case tkSuperOuterCurve: ChangeKind(piece, tkOuterCurve, system); break;
       case tkOuterCurve:
-        // One 45 degree piece replaces the pair of 22.5 degree pieces.
+        // One 45 degree piece replaces the pair of 22.5 degree pieces; it
+        // takes over the partner's Fix, which would otherwise be lost and
+        // the circuit placed from its first piece.
         ClearSelection(c);
         ChangeKind(piece, tkStandardCurve, system);
+        piece.Fixed = piece.Fixed || c.Pieces[i + 1].Fixed;
         c.Pieces[i + 1].Selected = true;
         c.DeleteSelectedPiece();
         break;

@@ -147,6 +147,21 @@ TEST(Convert, FixedPieceStaysWhereItIs) {
   }
 }
 
+// The pair's start is where the joined curve starts: the circuit stays put.
+TEST(Convert, AddInnerKeepsTheFixOfAJoinedOuterCurve) {
+  TCircuit c = Build({{tkStandardStraight, 0}, {tkStandardStraight, 0}, {tkOuterCurve, 1}, {tkOuterCurve, 1}},
+                     tsNINCO, 2);
+  c.Pieces[4].Fixed = true;
+  c.Relink(true);
+  const TTrack pairStart = c.Pieces[3];
+  ASSERT_TRUE(AddInnerLanes(c));
+  ASSERT_EQ(c.Count(), 3);
+  EXPECT_TRUE(c.Pieces[3].Fixed);
+  EXPECT_NEAR(c.Pieces[3].X, pairStart.X, 0.011);
+  EXPECT_NEAR(c.Pieces[3].Y, pairStart.Y, 0.011);
+  EXPECT_NEAR(c.Pieces[3].Angle, pairStart.Angle, 0.011);
+}
+
 TEST(Convert, EmptyCircuitOnlyChangesItsLanes) {
   for (TConversion conversion : {AddOuter, AddInner, DeleteOuter, DeleteInner}) {
     TCircuit c(1000, 600);
