@@ -3,7 +3,9 @@
 // Changeover tracks and curved chicanes get times of their own here: a
 // changeover track is driven like a straight as long as the lane's
 // diagonal path over it, sqrt(L^2 + (W/N)^2); a curved chicane like a
-// curve along its centre line (radius R + W/2), both lanes alike.
+// curve along its centre line (radius R + W/2), both lanes alike. Neither
+// changes the running speed: every lane starts them from S, and S is what
+// it was after them.
 #include "designer/circuit/lap_times.h"
 
 #include <algorithm>
@@ -51,12 +53,15 @@ void Pass(const TCircuit& c, TLapCar& car, TLapTimes& times) {
       case tkChangeover: {
         swapped = !swapped;
         const double diagonal = std::sqrt(L * L + (W / n) * (W / n));
-        for (int j = 1; j <= n; ++j) times[j] += car.Straight(diagonal);
+        const double s = car.Speed();
+        for (int j = 1; j <= n; ++j, car.SetSpeed(s)) times[j] += car.Straight(diagonal);
         break;
       }
-      case tkCurvedChicane:
-        for (int j = 1; j <= n; ++j) times[swapped ? Partner(j) : j] += car.Curve(R + W / 2, L);
+      case tkCurvedChicane: {
+        const double s = car.Speed();
+        for (int j = 1; j <= n; ++j, car.SetSpeed(s)) times[swapped ? Partner(j) : j] += car.Curve(R + W / 2, L);
         break;
+      }
       case tkSingleRacingInnerCurve: case tkSingleRacingOuterCurve: {
         const double r = R + W / 4;
         times[1] += std::sqrt(r) * L / std::sqrt(car.Grip());

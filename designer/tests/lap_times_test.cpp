@@ -67,6 +67,35 @@ TEST(LapTimes, ChangeoverTakesTheTimeOfItsDiagonal) {
   EXPECT_NEAR(t[1], (2000 + diagonal) / 3000, 1e-12);
 }
 
+// Below top speed (first lap, V = 4000, G = 12000): every lane starts a
+// changeover or a curved chicane from the speed the straight before left,
+// and the straight after starts from that speed again.
+TEST(LapTimes, ChangeoverAndCurvedChicaneLeaveTheSpeedAlone) {
+  const double a = 4000 / 1.5, g = 12000;
+  auto from = [a](double speed, double length) { return (std::sqrt(speed * speed + 2 * a * length) - speed) / a; };
+
+  const TCircuit changeover = Build({{tkQuarterStraight, 0}, {tkChangeover, 0}, {tkQuarterStraight, 0}});
+  const TLapTimes t = EstimateLapTimes(changeover, {.FirstLap = true});
+  const double s = std::sqrt(2 * a * 200);  // after both lanes of the first quarter straight
+  const double diagonal = std::sqrt(400.0 * 400 + 90.0 * 90);
+  // The lanes swap there, but a straight's times go to the lanes as driven.
+  EXPECT_NEAR(t[1], std::sqrt(2 * 100 / a) + from(s, diagonal) + from(s, 100), 1e-12);
+  EXPECT_NEAR(t[2], from(std::sqrt(2 * a * 100), 100) + from(s, diagonal) + from(std::sqrt(2 * a * 300), 100),
+              1e-12);
+
+  TCircuit chicane(1000, 600);
+  chicane.StartWithNinco = false;
+  for (TTrackKind k : {tkQuarterStraight, tkCurvedChicane, tkQuarterStraight}) chicane.AppendPiece(k, 0, tsSCX);
+  const double q = chicane.Pieces[1].LengthOrSweep;
+  const TTrack& bend = chicane.Pieces[2];
+  const double r = bend.Radius + bend.Width / 2;
+  const double entry = std::sqrt(2 * a * 2 * q);
+  const double penalty = std::max(0.0, entry - std::sqrt(g * r)) * 0.045 / 4000;
+  const double round = std::sqrt(r) * bend.LengthOrSweep / std::sqrt(g) + penalty;
+  const TLapTimes u = EstimateLapTimes(chicane, {.FirstLap = true});
+  EXPECT_NEAR(u[1] + u[2], std::sqrt(2 * 2 * q / a) + 2 * round + from(entry, 2 * q), 1e-12);
+}
+
 TEST(LapTimes, SingleRacingHasOneLane) {
   TCircuit c = Build({{tkStandardStraight, 0}, {tkSingleRacingInnerCurve, 0}, {tkStandardStraight, 0}});
   c.SingleRacing = true;
