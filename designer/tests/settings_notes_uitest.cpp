@@ -1,6 +1,7 @@
 // The Options dialog, the shape dialog, the notes window and the template
 // picture, through the window's commands.
 
+#include <QDir>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -78,6 +79,7 @@ class SettingsNotesTest : public QObject {
   void longNotesFromAFileStayWholeAndOnlyShrink();
   void anUnreadableTemplateOfAnOpenedCircuitIsKept_data();
   void anUnreadableTemplateOfAnOpenedCircuitIsKept();
+  void aTemplateBesideTheOpenedCircuitIsFound();
 };
 
 void SettingsNotesTest::sizeFieldsAreCheckedWhenTheyLoseTheFocus() {
@@ -447,6 +449,25 @@ void SettingsNotesTest::anUnreadableTemplateOfAnOpenedCircuitIsKept() {
   QVERIFY(LoadFromFile(read, e.Path("again.cir")).Loaded);
   QCOMPARE(read.TemplateFile, broken);
   QVERIFY(read.ShowTemplate);
+}
+
+// The template's stored folder is gone (a circuit from another machine);
+// a picture of that name beside the circuit chosen in Open is taken, as the
+// open dialog makes that folder the current one.
+void SettingsNotesTest::aTemplateBesideTheOpenedCircuitIsFound() {
+  Designer d(kEnglish);
+  QVERIFY(QDir().mkpath(QString::fromStdString(d.Path("plans"))));
+  const std::string picture = WritePicture(d, "plans/track.bmp", QSize(40, 20));
+  TCircuit c(1500, 1000);
+  c.AppendPiece(tkStandardStraight, 0, tsNINCO);
+  c.TemplateFile = "C:\\gone\\track.bmp";
+  c.ShowTemplate = true;
+  QVERIFY(SaveToFile(c, d.Path("plans/plan.CVC"), {}).Saved);
+  d.Prompts.OpenFiles.push_back(d.Path("plans/plan.CVC"));
+  d.Press("ToolButton1");
+  QVERIFY2(d.Prompts.Messages.empty(), d.Prompts.Messages.empty() ? "" : d.Prompts.Messages[0].c_str());
+  QCOMPARE(d.Circuit().TemplateFile, c.TemplateFile);
+  QVERIFY(!d.Form().TemplateBitmap.Empty());
 }
 
 QTEST_MAIN(SettingsNotesTest)

@@ -194,6 +194,10 @@ class TSDIAppForm : public QMainWindow {
   int toolButton23Image_ = 65;
   int toolButton33Image_ = 70;
   std::string templateDialogTitle_;
+  // The folder of the last circuit chosen in the Open dialog, where a
+  // template missing at its stored path is looked for (the open dialog
+  // moves the current folder there); empty: the process's own.
+  std::string openFolder_;
 
   // Mouse state.
   int DragStartX = 0, DragStartY = 0, MeasureEndX = 0, MeasureEndY = 0;

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "common/file_names.h"
 #include "designer/circuit/circuit_file.h"
 #include "designer/circuit/circuit_file_messages.h"
 #include "designer/ui/main_window.h"
@@ -98,12 +99,14 @@ void TSDIAppForm::FileNew1Execute() {
 void TSDIAppForm::FileOpen1Execute() {
   if (!SaveChangesFirst()) return;
   const std::optional<std::string> path = prompts_.OpenCircuitFile();
-  if (path) OpenCircuit(*path);
+  if (!path) return;
+  openFolder_ = common::ExtractFilePath(*path);
+  OpenCircuit(*path);
 }
 
 void TSDIAppForm::OpenCircuit(const std::string& path) {
   auto loaded = std::make_unique<TCircuit>(1500, 1000);
-  const TLoadReport report = LoadFromFile(*loaded, path);
+  const TLoadReport report = LoadFromFile(*loaded, path, {.CurrentFolder = openFolder_});
   const std::string caption = Text(Language, kTextInformation);
   if (!report.Loaded) {
     prompts_.Message(caption, path + ":\n" + FileProblemText(report.Error, Language));
