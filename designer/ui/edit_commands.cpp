@@ -164,6 +164,7 @@ void TEditCommands::PasteTracks() {
     Message(kTextWideIncompatibility);
     return;
   }
+  // Pasting past 300 pieces would overflow the circuit: refused whole.
   if (!c.HasRoomFor(count)) {
     prompts_.Message(Text(form_.Language, kTextInformation), PieceLimitText(form_.Language));
     return;
@@ -279,6 +280,7 @@ void TEditCommands::SingleRacing() {
       c.OriginX = start.X;
       c.OriginY = start.Y;
       c.SingleRacing = false;
+      // The range named pieces now gone or renumbered by 8: none is left.
       DeselectAll(c);
       c.SelFirst = c.SelLast = 0;
     }

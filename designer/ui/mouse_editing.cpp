@@ -359,7 +359,7 @@ void TSDIAppForm::InsertKinds(std::initializer_list<std::pair<TTrackKind, uint8_
       if (r.MessageText >= 0)
         prompts_.Message(Text(Language, r.MessageCaption >= 0 ? r.MessageCaption : 105),
                          Text(Language, r.MessageText));
-      break;
+      break;  // the second piece of a pair would only repeat the refusal
     }
   }
   c.Modified = true;
