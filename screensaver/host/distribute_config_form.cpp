@@ -119,12 +119,14 @@ void TDistributeConfigForm::BuildOptionsPage() {
   SpeedEdit->setRange(1, 5);
   SpeedEdit->setValue(4);
 
-  auto* group1 = Make<QGroupBox>(TabSheet1, "FlatGroupBox1", QRect(252, 15, 121, 94), "Image Size");
-  OptimizationRadio = Make<QRadioButton>(group1, "OptimizationRadio", QRect(10, 18, 105, 17), "Optimization");
-  OriginalRadio = Make<QRadioButton>(group1, "OriginalRadio", QRect(10, 36, 105, 17), "Original Size");
-  StretchRadio = Make<QRadioButton>(group1, "StretchRadio", QRect(8, 54, 112, 17), "Stretch to Screen");
+  // The two right-hand groups are 14 pixels wider than 121, into the free
+  // edge of the page, so that "Stretch to Screen" fits in this font.
+  auto* group1 = Make<QGroupBox>(TabSheet1, "FlatGroupBox1", QRect(252, 15, 135, 94), "Image Size");
+  OptimizationRadio = Make<QRadioButton>(group1, "OptimizationRadio", QRect(10, 18, 119, 17), "Optimization");
+  OriginalRadio = Make<QRadioButton>(group1, "OriginalRadio", QRect(10, 36, 119, 17), "Original Size");
+  StretchRadio = Make<QRadioButton>(group1, "StretchRadio", QRect(8, 54, 124, 17), "Stretch to Screen");
   OptimizationRadio->setChecked(true);
-  auto* group2 = Make<QGroupBox>(TabSheet1, "FlatGroupBox2", QRect(252, 95, 121, 66), "Image Sequence");
+  auto* group2 = Make<QGroupBox>(TabSheet1, "FlatGroupBox2", QRect(252, 95, 135, 66), "Image Sequence");
   NormalizeRadio = Make<QRadioButton>(group2, "NormalizeRadio", QRect(10, 20, 105, 17), "Normalize");
   RandomizeRadio = Make<QRadioButton>(group2, "RandomizeRadio", QRect(10, 40, 105, 17), "Shuffle");
   NormalizeRadio->setChecked(true);

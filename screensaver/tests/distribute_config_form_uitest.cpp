@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QStyle>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -163,6 +164,20 @@ class DistributeConfigFormTest : public QObject {
     noCaption.Click("_BtnOK");
     QVERIFY(noCaption.setting.ForceHide);
     QVERIFY(noCaption.Saved("ForceHide=1"));
+  }
+
+  // Every caption of the Options page fits its control, and every control
+  // its group, in the font this machine gives the dialog.
+  void optionCaptionsFit() {
+    Dialog d;
+    d.Open();
+    QWidget* page = d.Find<QWidget>("FlatGroupBox1")->parentWidget();
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+      QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName() + QString(" %1 < %2").arg(b->width()).arg(b->sizeHint().width())));
+      QVERIFY2(page->rect().contains(b->mapTo(page, b->rect().bottomRight())), qPrintable(b->objectName()));
+      if (auto* group = qobject_cast<QGroupBox*>(b->parentWidget()))
+        QVERIFY2(b->geometry().right() <= group->contentsRect().right(), qPrintable(b->objectName() + QString(" %1 > %2").arg(b->geometry().right()).arg(group->contentsRect().right())));
+    }
   }
 
   void okStoresTheControlsAndLeavesTheRest() {
