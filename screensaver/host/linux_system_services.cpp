@@ -52,6 +52,11 @@ std::vector<std::string> LinuxSystemServices::FallbackInstallFolders() {
   return {beside, std::string(GLIMMOSAVER_PREFIX) + "/share/glimmosaver/"};
 }
 
+void LinuxSystemServices::SetScreenSaverRunning(bool running) {
+  if (!hold_) hold_ = std::make_unique<OtherSaversHold>();
+  hold_->Hold(running);
+}
+
 WindowId LinuxSystemServices::ForegroundWindow() {
   X11Connection x;
   if (!x.get()) return 0;

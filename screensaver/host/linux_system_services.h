@@ -1,9 +1,13 @@
 #pragma once
 // SystemServices on Linux: a flock for the single instance, environment
 // variables for the install folder, X11 for the foreground window, Qt for
-// the cursor and for opening web and mail addresses. There is no system
-// screensaver password, so nothing is ever asked.
+// the cursor and for opening web and mail addresses. A running show holds
+// the desktop's own saver off. There is no system screensaver password, so
+// nothing is ever asked.
 
+#include <memory>
+
+#include "screensaver/host/other_savers_hold.h"
 #include "screensaver/host/single_instance.h"
 #include "screensaver/platform/system_services.h"
 
@@ -21,7 +25,7 @@ class LinuxSystemServices : public SystemServices {
   std::vector<std::string> FallbackInstallFolders() override;
   WindowId ForegroundWindow() override;
   void SetForegroundWindow(WindowId window) override;
-  void SetScreenSaverRunning(bool running) override {}
+  void SetScreenSaverRunning(bool running) override;
   void ShowCursor(bool visible) override;
   bool PasswordRequired() override { return false; }
   bool VerifyPassword(WindowId window) override { return true; }
@@ -30,6 +34,7 @@ class LinuxSystemServices : public SystemServices {
 
  private:
   SingleInstanceLock lock_;
+  std::unique_ptr<OtherSaversHold> hold_;  // made on first use, after the application
   bool cursorHidden_ = false;
 };
 
