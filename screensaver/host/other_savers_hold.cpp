@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <X11/Xlib.h>
 
@@ -49,23 +50,32 @@ void OtherSaversHold::AskDesktop() {
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Inhibit");
   call << QString("GlimmoSaver") << QString("Slide show running");
   asking_ = true;
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+  // The answer outlives the hold if need be: a hold granted after the show
+  // stopped, or after this object went, is let go at once.
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+  QPointer<OtherSaversHold> self(this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [self](QDBusPendingCallWatcher* w) {
     w->deleteLater();
-    asking_ = false;
+    if (self) self->asking_ = false;
     QDBusPendingReply<uint32_t> reply = *w;
     if (reply.isError()) return;  // no such service: nothing to hold off
-    cookie_ = reply.value();
-    // The show may have stopped while the answer was on its way.
-    if (!holding_) ReleaseDesktop();
+    if (self && self->holding_) {
+      self->cookie_ = reply.value();
+    } else {
+      LetGo(reply.value());
+    }
   });
 }
 
 void OtherSaversHold::ReleaseDesktop() {
   if (cookie_ == 0) return;
-  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "UnInhibit");
-  call << cookie_;
+  LetGo(cookie_);
   cookie_ = 0;
+}
+
+void OtherSaversHold::LetGo(uint32_t cookie) {
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "UnInhibit");
+  call << cookie;
   QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 }
 

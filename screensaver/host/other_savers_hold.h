@@ -27,6 +27,7 @@ class OtherSaversHold : public QObject {
  private:
   void AskDesktop();
   void ReleaseDesktop();
+  static void LetGo(uint32_t cookie);
   static void ResetXIdleTimer();
 
   bool holding_ = false;

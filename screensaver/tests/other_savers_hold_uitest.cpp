@@ -83,14 +83,18 @@ class OtherSaversHoldTest : public QObject {
     QCOMPARE(fake_.calls[1], QString("UnInhibit(%1)").arg(fake_.nextCookie));
   }
 
+  // Gone before the desktop was asked, or before its answer came back.
   void goingAwayLetsGo() {
-    {
-      OtherSaversHold hold;
-      hold.Hold(true);
-      QTRY_COMPARE(fake_.calls.size(), 1);
+    for (bool waitForTheAsk : {false, true}) {
+      fake_.calls.clear();
+      {
+        OtherSaversHold hold;
+        hold.Hold(true);
+        if (waitForTheAsk) QTRY_COMPARE(fake_.calls.size(), 1);
+      }
+      QTRY_COMPARE(fake_.calls.size(), 2);
+      QCOMPARE(fake_.calls[1], QString("UnInhibit(%1)").arg(fake_.nextCookie));
     }
-    QTRY_COMPARE(fake_.calls.size(), 2);
-    QVERIFY(fake_.calls[1].startsWith("UnInhibit("));
   }
 
   void withoutTheServiceNothingIsHeld() {
