@@ -54,12 +54,18 @@ void Pass(const TCircuit& c, TLapCar& car, TLapTimes& times) {
         swapped = !swapped;
         const double diagonal = std::sqrt(L * L + (W / n) * (W / n));
         const double s = car.Speed();
-        for (int j = 1; j <= n; ++j, car.SetSpeed(s)) times[j] += car.Straight(diagonal);
+        for (int j = 1; j <= n; ++j) {
+          times[j] += car.Straight(diagonal);
+          car.SetSpeed(s);
+        }
         break;
       }
       case tkCurvedChicane: {
         const double s = car.Speed();
-        for (int j = 1; j <= n; ++j, car.SetSpeed(s)) times[swapped ? Partner(j) : j] += car.Curve(R + W / 2, L);
+        for (int j = 1; j <= n; ++j) {
+          times[swapped ? Partner(j) : j] += car.Curve(R + W / 2, L);
+          car.SetSpeed(s);
+        }
         break;
       }
       case tkSingleRacingInnerCurve: case tkSingleRacingOuterCurve: {

@@ -405,8 +405,6 @@ bool TSDIAppForm::CurveButtonEvent(QToolButton* button, QEvent* e) {
                       static_cast<uint8_t>(which == Qt::RightButton ? 0 : 1)}});
       return true;
     }
-    case QEvent::ContextMenu:
-      return true;  // the right button inserts a curve; its release follows
     default:
       return false;
   }
